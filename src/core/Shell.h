@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/ViewState.h"
+
+#include <QObject>
+#include <functional>
+
+/// How a toast looks and how long it stays.
+struct Toast {
+    bool isWarning = false;
+    int ms = 2000;
+};
+
+/// What the busy indicator shows besides its text.
+struct Progress {
+    bool spinner = true;
+};
+
+enum class Answer { Ok, Cancel };
+
+/// Where the start screen is opened from: over a view it leaves out its own background.
+enum class DashboardOrigin { Start, View };
+
+/// What screens and services may ask of the application: its state, its input and its pop-ups.
+/// Messages are display texts, already looked up in the bundle.
+class Shell : public QObject {
+    Q_OBJECT
+
+public:
+    virtual ViewState currentState() const = 0;
+    virtual void changeState(ViewState state) = 0;
+    /// Gives or takes the whole application's input, without dimming it.
+    virtual void applicationEnable(bool enabled) = 0;
+
+    virtual void openToast(const QString& message, Toast toast = {}) = 0;
+    /// Asks with OK and Cancel. The box has closed when `callback` gets the answer.
+    virtual void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) = 0;
+
+    /// Takes the input away and shows the busy indicator; "progresspanelopen" follows once it is on screen.
+    virtual void openProgressPanel(const QString& text, Progress progress = {}) = 0;
+    /// Hides the busy indicator; input returns a moment later.
+    virtual void closeProcessPanel() = 0;
+
+    /// Shows a help screen the first time that its kind is asked for.
+    virtual void openGestureHelp(GestureHelp kind) = 0;
+    virtual void openDashboard(DashboardOrigin origin) = 0;
+    /// Counts a save or an upload, and now and then asks for a rating.
+    virtual void iRateManager() = 0;
+
+signals:
+    void stateChanged(ViewState state);
+    void progresspanelopen();
+    void changedlanguage();
+    void loggedin_okay();
+    void loggedin_closed();
+    void loggedout_okay();
+};

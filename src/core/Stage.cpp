@@ -1,0 +1,130 @@
+#include "core/Stage.h"
+
+#include "core/EngineSingleton.h"
+#include "core/InputShield.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace {
+
+constexpr QRgb backgroundColor = 0x202734;
+/// Leaves room on the monitor for the title bar.
+constexpr double largestShareOfMonitor = 0.95;
+
+template <typename Item>
+Item* place(QQuickItem* parent, const QRectF& area) {
+    auto* item = new Item(parent);
+    item->setPosition(area.topLeft());
+    item->setSize(area.size());
+    return item;
+}
+
+} // namespace
+
+Stage::Stage(const Screen& screen)
+    : m_screenSize(screen.size), m_usableArea(PublicVarsList::usableArea(screen.size, screen.osDescription)),
+      m_gLength(m_usableArea.size(), screen.dpi), m_engine(std::make_unique<QQmlEngine>()),
+      m_window(std::make_unique<QQuickWindow>()), m_screen(place<QQuickItem>(m_window->contentItem(), m_usableArea)) {
+    m_engine->addImportPath(":/qml");
+    provideSingleton(*m_engine, *this);
+    provideSingleton(*m_engine, m_gLength);
+
+    m_screen->setClip(true);
+    m_screen->setTransformOrigin(QQuickItem::TopLeft);
+    const QRect area({}, m_usableArea.size());
+    for (QQuickItem*& layer : m_layers)
+        layer = place<QQuickItem>(m_screen, area);
+    m_inputLock = place<InputShield>(m_screen, area);
+    m_inputLock->stackBefore(layer(Layer::Device));
+    m_inputLock->setVisible(false);
+
+    m_window->setTitle("Zolvani");
+    m_window->setColor(backgroundColor);
+    m_window->resize(m_screenSize);
+    m_window->installEventFilter(this);
+    connect(m_window.get(), &QWindow::widthChanged, this, &Stage::fitToWindow);
+    connect(m_window.get(), &QWindow::heightChanged, this, &Stage::fitToWindow);
+    connect(m_window.get(), &QWindow::screenChanged, this, &Stage::fitToWindow);
+    fitToWindow();
+}
+
+Stage::~Stage() {
+    m_window->disconnect(this);
+    m_window->removeEventFilter(this);
+    clear();
+}
+
+Stage* Stage::create(QQmlEngine* engine, QJSEngine*) {
+    return providedSingleton<Stage>(engine);
+}
+
+void Stage::show() {
+    const QSize room = m_window->screen()->availableSize() * largestShareOfMonitor;
+    m_window->resize(m_screenSize.scaled(room.boundedTo(m_screenSize), Qt::KeepAspectRatio));
+    m_window->show();
+}
+
+QQuickItem* Stage::makeView(const QString& name, QObject* presenter, QQuickItem* parent) {
+    QQmlComponent component(m_engine.get(), QUrl("qrc:/qml/Zolvani/" + name + ".qml"));
+    QVariantMap properties{
+        {"parent", QVariant::fromValue(parent)}, {"width", parent->width()}, {"height", parent->height()}};
+    if (presenter) {
+        QQmlEngine::setObjectOwnership(presenter, QQmlEngine::CppOwnership);
+        properties.insert("presenter", QVariant::fromValue(presenter));
+    }
+    auto* view = qobject_cast<QQuickItem*>(component.createWithInitialProperties(properties));
+    if (!view)
+        qFatal("The view %s cannot be made: %s", qPrintable(name), qPrintable(component.errorString()));
+    view->setParent(parent);
+    return view;
+}
+
+void Stage::clear() {
+    for (QQuickItem* layer : m_layers) {
+        while (auto* view = layer->findChild<QQuickItem*>({}, Qt::FindDirectChildrenOnly))
+            delete view;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Stage::setInputEnabled(bool enabled) {
+    m_inputLock->setVisible(!enabled);
+}
+
+bool Stage::isInputEnabled() const {
+    return !m_inputLock->isVisible();
+}
+
+bool Stage::showsDeviceScreen() const {
+    return !layer(Layer::Device)->childItems().isEmpty();
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Escape && key->key() != Qt::Key_Back)
+        return !isInputEnabled() && !showsDeviceScreen();
+    // A held key must not step back through every screen and out of the application.
+    if (key->isAutoRepeat())
+        return true;
+    if (showsDeviceScreen())
+        emit deviceBackKey();
+    else
+        emit backKey();
+    return true;
+}
+
+void Stage::fitToWindow() {
+    const QSizeF window = m_window->size();
+    const double scale = std::min(window.width() / m_screenSize.width(), window.height() / m_screenSize.height());
+    const QSizeF spare = window - QSizeF(m_screenSize) * scale;
+    const QPointF corner = QPointF(spare.width(), spare.height()) / 2 + QPointF(m_usableArea.topLeft()) * scale;
+    m_screen->setScale(scale);
+    m_screen->setPosition(corner.toPoint());
+    m_pixelRatio = scale * m_window->effectiveDevicePixelRatio();
+    emit pixelRatioChanged();
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/PublicVarsList.h"
+
+#include <array>
+#include <memory>
+
+class QQuickItem;
+class QQuickWindow;
+Q_MOC_INCLUDE(<QQuickItem>)
+
+/// The phone-shaped window: a fixed number of screen pixels, scaled as a whole, holding the layers that views go into.
+class Stage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// The unclipped layer for callouts and value tips.
+    Q_PROPERTY(QQuickItem* topLayer READ topLayer CONSTANT)
+    /// Device pixels to one screen pixel of the stage.
+    Q_PROPERTY(double pixelRatio READ pixelRatio NOTIFY pixelRatioChanged)
+
+public:
+    /// Back to front. The device's own screens take input also while the application takes none.
+    enum class Layer { View, PopUp, Top, Device };
+
+    struct Screen {
+        QSize size{640, 1136};
+        int dpi = 326;
+        QString osDescription;
+    };
+
+    explicit Stage(const Screen& screen);
+    ~Stage() override;
+    static Stage* create(QQmlEngine* engine, QJSEngine*);
+
+    PublicVarsList& gLength() { return m_gLength; }
+    QQmlEngine& engine() { return *m_engine; }
+    QQuickWindow& window() { return *m_window; }
+    QQuickItem* layer(Layer layer) const { return m_layers.at(static_cast<size_t>(layer)); }
+    QQuickItem* topLayer() const { return layer(Layer::Top); }
+    double pixelRatio() const { return m_pixelRatio; }
+    /// The screen has a notch and a home bar, which the layers keep clear of.
+    bool IS_IPHONE_X() const { return m_usableArea.size() != m_screenSize; }
+
+    /// Opens the window, as large as the monitor allows.
+    void show();
+
+    /// Makes a view such as "Editor/EditorView" that fills `parent` and belongs to it.
+    /// `presenter` goes into the view's required property of that name.
+    QQuickItem* makeView(const QString& name, QObject* presenter, QQuickItem* parent);
+    /// Destroys every view, so that none outlives the presenter that it is bound to.
+    void clear();
+
+    void setInputEnabled(bool enabled);
+    bool isInputEnabled() const;
+    /// One of the device's own screens lies over the application.
+    bool showsDeviceScreen() const;
+
+signals:
+    /// The back key, meant for the application.
+    void backKey();
+    /// The back key while one of the device's own screens shows.
+    void deviceBackKey();
+    /// A modal pop-up has come over whatever was showing.
+    void covered();
+    void pixelRatioChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fitToWindow();
+
+    const QSize m_screenSize;
+    const QRect m_usableArea;
+    PublicVarsList m_gLength;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem* m_screen;
+    QQuickItem* m_inputLock;
+    std::array<QQuickItem*, 4> m_layers{};
+    double m_pixelRatio = 1;
+};
