@@ -14,7 +14,7 @@ class QImage;
 /// std::invalid_argument for a side below 1, and std::bad_alloc when it is too large.
 class Image {
 public:
-    /// An opaque image has alpha 255 everywhere, and keeps it whatever is drawn on it.
+    /// An opaque image has alpha 255 everywhere.
     enum class Kind { Opaque, Transparent };
 
     /// The null image, of size 0 x 0.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "imaging/blocks/Detail.h"
+#include "imaging/edits/EditEntry.h"
+#include "imaging/touchup/TouchUpEntry.h"
+
+#include <optional>
+
+/// The edit and touch-up catalogues, and the dispatcher that runs an edit row on a photo.
+class EditingCall {
+public:
+    std::vector<EditEntry> editingArr = editCatalogue();
+    std::vector<TouchUpEntry> touchUpArr = touchUpCatalogue();
+
+    /// The source after the row's edit; the null image for "crop", "straighten" and unknown ids.
+    /// Blurred layers are kept for as long as the source stays the same, so a slider move only recomposes.
+    Image doCall(const Image& source, const EditEntry& row);
+
+    /// Lets go of the kept layers and of their source.
+    void disposeClass();
+
+private:
+    Layer fill_light(double amount);
+    Layer beautify(double amount);
+    Layer smart_sharpen(double amount);
+
+    Image m_cachedSource;
+    std::optional<FillLight> m_fillLight;
+    std::optional<SmartSharpen> m_smartSharpen;
+};
