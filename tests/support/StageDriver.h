@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/Stage.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <functional>
+
+class SteppedAnimations;
+
+/// Uses a stage as a person would: looks for things by name, touches them with real input events, and waits.
+///
+/// A name is an item's object name, its accessible name or the text that it shows. Points are in the stage's screen
+/// pixels. Time is virtual and passes only inside these calls. Any QML warning fails the test.
+class StageDriver {
+public:
+    enum class Pointer { Finger, Mouse };
+
+    StageDriver();
+    ~StageDriver();
+
+    void drive(Stage& stage, Pointer pointer = Pointer::Finger);
+
+    // Time
+    void wait(int ms);
+    /// Long enough for every transition to end, and short enough for a toast to be still there.
+    void settle() { wait(1000); }
+    /// Waits for something that takes real time too (a server, a worker thread). False after 20 real seconds.
+    bool eventually(const std::function<bool()>& condition);
+
+    // Looking
+    /// The frontmost item of that name that is on screen now, or null.
+    QQuickItem* find(const QString& name) const;
+    bool sees(const QString& name) const { return find(name) != nullptr; }
+    bool comesToSee(const QString& name);
+    /// Waits until the item can be touched, scrolling lists to get at it. Throws when it cannot.
+    QQuickItem& reach(const QString& name);
+    QRectF boundsOf(const QQuickItem& item) const;
+    QRectF boundsOf(const QString& name) const;
+    QImage screenshot() const;
+    /// Writes NAME.png into the folder that ZOLVANI_SCREENSHOTS names, if it is set.
+    void keepScreenshot(const QString& name) const;
+
+    // Whole gestures, each followed by `settle`
+    void tap(const QString& name);
+    void tap(QPointF point);
+    /// Rests before it lifts, so that a list stays where it was dragged to.
+    void drag(QPointF from, QPointF to);
+    /// Two fingers on a level line through `centre` go from one distance to another.
+    void pinch(QPointF centre, double fromDistance, double toDistance);
+    void wheel(QPointF point, int notches);
+    /// "\n" is the Enter key and "\b" is Backspace.
+    void type(const QString& text);
+    void back();
+
+    // Their parts, for what happens in between
+    void press(QPointF point);
+    void moveTo(QPointF point, int ms = 160);
+    void release();
+    void tapAtOnce(QPointF point);
+    void pinchAtOnce(QPointF centre, double fromDistance, double toDistance);
+    void pressKey(Qt::Key key, const QString& text = {});
+
+private:
+    enum class Contact { Down, Moved, Up };
+
+    void send(Contact contact, const QList<QPointF>& points);
+    QQuickItem* findTouchable(const QString& name) const;
+    QQuickItem* scrollTo(const QString& name);
+    bool scrollPage(QQuickItem& list, int direction);
+
+    Stage* m_stage = nullptr;
+    Pointer m_pointer = Pointer::Finger;
+    QPointF m_position;
+    std::unique_ptr<SteppedAnimations> m_animations;
+    QtMessageHandler m_earlierHandler;
+};
