@@ -1,0 +1,7 @@
+#include "assets/AssetFolder.h"
+
+#include <QCoreApplication>
+
+QDir assetFolder() {
+    return {QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/zolvani")};
+}

@@ -1,0 +1,72 @@
+#include "assets/Fonts.h"
+
+#include "assets/AssetFolder.h"
+#include "assets/Texts.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <mutex>
+
+namespace {
+
+/// The real family of the face carried under that name; empty if there is none.
+QString carriedFamily(const QString& name) {
+    static std::mutex mutex;
+    static QHash<QString, QString> families;
+    const std::scoped_lock lock(mutex);
+    if (!families.contains(name)) {
+        const QString file = assetFolder().filePath("fonts/" + name + ".ttf");
+        const int id = QFile::exists(file) ? QFontDatabase::addApplicationFont(file) : -1;
+        families.insert(name, QFontDatabase::applicationFontFamilies(id).value(0));
+    }
+    return families.value(name);
+}
+
+QFont::Weight weightOf(const QString& name) {
+    if (name.startsWith("myRobotoLight"))
+        return QFont::Light;
+    return name == "RobotoBold" || name == "Open Sans" ? QFont::Bold : QFont::Normal;
+}
+
+/// The three scripts share characters but draw them differently.
+QString ideographFamily() {
+    const QString locale = Texts::locale();
+    return locale == "ja_JP" ? "Noto Sans CJK JP" : locale == "ko_KR" ? "Noto Sans CJK KR" : "Noto Sans CJK TC";
+}
+
+} // namespace
+
+void Fonts::load() {
+    light();
+    bold();
+    QGuiApplication::setFont(regular());
+}
+
+QFont Fonts::light() {
+    return font("myRobotoLight");
+}
+
+QFont Fonts::regular() {
+    return font("RobotoRegular");
+}
+
+QFont Fonts::bold() {
+    return font("RobotoBold");
+}
+
+QStringList Fonts::displayNames() {
+    return {"Open Sans",  "Pacifico",   "Edo",        "Luckiest Guy",      "Komika Axis",  "Capture it",
+            "Bebas Neue", "CarbonType", "Dancing Script OT", "Francois One", "Helsinki",   "Overlock",
+            "Redressed",  "Sigmar",     "Spicy Rice", "Varela Round",      "Veggieburger"};
+}
+
+QFont Fonts::font(const QString& name) {
+    const QString family = carriedFamily(name);
+    QStringList families{family.isEmpty() ? name : family, carriedFamily("RobotoRegular"), ideographFamily()};
+    families.removeDuplicates();
+    QFont font;
+    font.setFamilies(families);
+    font.setWeight(weightOf(name));
+    return font;
+}

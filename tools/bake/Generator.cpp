@@ -1,0 +1,47 @@
+#include "bake/Generator.h"
+
+#include "bake/PictureSet.h"
+#include "bake/Svg.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+std::map<QString, Generator::Function>& generators() {
+    static std::map<QString, Generator::Function> table;
+    return table;
+}
+
+Artwork fromSource(const Recipe& recipe) {
+    if (isFile(recipe.source))
+        return Artwork::file(recipe.source);
+    if (recipe.source.contains(':'))
+        return Artwork::svg(pictureFromSet(recipe.source).document());
+    const auto generator = generators().find(recipe.source);
+    if (generator == generators().end())
+        throw std::invalid_argument("there is no generator " + recipe.source.toStdString());
+    return generator->second(recipe);
+}
+
+} // namespace
+
+Generator::Generator(const QString& name, Function function) {
+    generators().emplace(name, std::move(function));
+}
+
+Artwork bake(const Recipe& recipe) {
+    Artwork artwork = fromSource(recipe);
+    if (artwork.suffix != "svg")
+        return artwork;
+
+    Svg svg = Svg::parse(QString::fromUtf8(artwork.bytes));
+    svg.body.replace("currentColor", recipe.options.value("color", "#000"));
+    if (recipe.options.contains("trim"))
+        svg = svg.trimmed(recipe.option("trim", 0));
+    return Artwork::svg(svg.document(recipe.option("size", 0)));
+}
+
+bool isFile(const QString& word) {
+    return word.contains('/') && word.contains('.');
+}
