@@ -29,10 +29,14 @@ QFont::Weight weightOf(const QString& name) {
     return name == "RobotoBold" || name == "Open Sans" ? QFont::Bold : QFont::Normal;
 }
 
-/// The three scripts share characters but draw them differently.
-QString ideographFamily() {
-    const QString locale = Texts::locale();
-    return locale == "ja_JP" ? "Noto Sans CJK JP" : locale == "ko_KR" ? "Noto Sans CJK KR" : "Noto Sans CJK TC";
+/// The three scripts share characters but draw them differently. The lists differ in length on purpose: Qt's font
+/// cache tells lists of fallbacks apart by their length alone.
+QStringList ideographFamilies() {
+    if (Texts::locale() == "ja_JP")
+        return {"Noto Sans CJK JP"};
+    if (Texts::locale() == "ko_KR")
+        return {"Noto Sans CJK KR", "Noto Sans CJK JP"};
+    return {"Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
 }
 
 } // namespace
@@ -56,14 +60,16 @@ QFont Fonts::bold() {
 }
 
 QStringList Fonts::displayNames() {
-    return {"Open Sans",  "Pacifico",   "Edo",        "Luckiest Guy",      "Komika Axis",  "Capture it",
-            "Bebas Neue", "CarbonType", "Dancing Script OT", "Francois One", "Helsinki",   "Overlock",
-            "Redressed",  "Sigmar",     "Spicy Rice", "Varela Round",      "Veggieburger"};
+    return {
+        "Open Sans",  "Pacifico",          "Edo",          "Luckiest Guy", "Komika Axis", "Capture it", "Bebas Neue",
+        "CarbonType", "Dancing Script OT", "Francois One", "Helsinki",     "Overlock",    "Redressed",  "Sigmar",
+        "Spicy Rice", "Varela Round",      "Veggieburger"};
 }
 
 QFont Fonts::font(const QString& name) {
     const QString family = carriedFamily(name);
-    QStringList families{family.isEmpty() ? name : family, carriedFamily("RobotoRegular"), ideographFamily()};
+    QStringList families{family.isEmpty() ? name : family, carriedFamily("RobotoRegular")};
+    families << ideographFamilies();
     families.removeDuplicates();
     QFont font;
     font.setFamilies(families);

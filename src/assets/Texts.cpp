@@ -19,7 +19,8 @@ QStringList Texts::locales() {
 }
 
 void Texts::install(const QString& locale) {
-    const QString file = assetFolder().filePath("texts/mobile_%1.qm").arg(locales().contains(locale) ? locale : "en_US");
+    const QString file =
+        assetFolder().filePath("texts/mobile_%1.qm").arg(locales().contains(locale) ? locale : "en_US");
     auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
     if (!translator->load(file))
         throw std::runtime_error("Cannot read the texts " + file.toStdString());

@@ -49,7 +49,8 @@ Svg Svg::of(const QPainterPath& path, const QString& fill) {
 }
 
 QString Svg::document(double longerSide) const {
-    const QSize size = (longerSide > 0 ? box.size().scaled(longerSide, longerSide, Qt::KeepAspectRatio) : box.size()).toSize();
+    const QSize size =
+        (longerSide > 0 ? box.size().scaled(longerSide, longerSide, Qt::KeepAspectRatio) : box.size()).toSize();
     return QString(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
                    R"(width="%1" height="%2" viewBox="%3 %4 %5 %6">)")
                .arg(size.width())

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QThreadPool>
 #include <atomic>
 #include <cstdio>
@@ -50,7 +51,9 @@ QByteArray dependencies(const QString& stamp, const std::vector<Recipe>& recipes
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("default.warning=false"); // a build machine has no desktop to complain about
     const QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules({});
     const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 4) {
         std::fprintf(stderr, "usage, from art/: %s MANIFEST FOLDER STAMP\n", argv[0]);
