@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+/// A file could not be written.
+class FileError : public std::runtime_error {
+public:
+    FileError(const QString& path, const QString& reason);
+};
+
+/// Who may read a file: whoever the user's umask allows, or the user alone.
+enum class FileAccess { Usual, OwnerOnly };
+
+/// Writes a file whole or not at all, and never over another: while the name is taken, "-2", "-3"… goes before its
+/// suffix. Makes missing folders and returns the path used. Throws FileError.
+QString writeNewFile(const QString& wantedPath, const QByteArray& bytes);
+
+/// Writes a file whole, or leaves the one that is there as it was. Makes missing folders. Throws FileError.
+void replaceFile(const QString& path, const QByteArray& bytes, FileAccess access = FileAccess::Usual);
+
+/// Empty when the file cannot be read.
+QByteArray contentsOf(const QString& path);
+
+/// Whether an existing file lies below a folder, once links and ".." are resolved.
+bool liesInside(const QString& path, const QString& folder);
