@@ -1,0 +1,29 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+
+// A button that shows only an icon, which turns blue while pressed.
+PushButton {
+    id: button
+
+    property alias sourceIcon: buttonIcon.source
+    // In design pixels.
+    property real sourceHeight: 44
+    // Replaces the icon's own colour, for a button on a dark ground.
+    property alias iconColor: buttonIcon.color
+
+    implicitWidth: Metrics.topMenuHeight
+    implicitHeight: Metrics.topMenuHeight
+    opacity: enabled ? 1 : 0.25
+
+    PictureView {
+        id: buttonIcon
+
+        anchors.centerIn: parent
+        width: button.width
+        height: button.sourceHeight * Metrics.verticalLayoutFactor
+        colorOffset: button.down ? Theme.pressedOffset : Theme.noOffset
+        // No offset can change a white icon.
+        opacity: button.down && color.hslLightness > 0.9 ? 0.6 : 1
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+
+// A tab on top of a panel, whose arrow turns over while it is on. Only a tap sends `toggled`.
+PushButton {
+    id: button
+
+    property alias selected: button.checked
+
+    implicitWidth: Metrics.w(100)
+    implicitHeight: Metrics.h(44)
+    checkable: true
+    opacity: enabled ? 0.95 : Theme.disabledOpacity
+
+    // The clip squares off the lower corners.
+    background: Item {
+        clip: true
+
+        Rectangle {
+            width: parent.width
+            height: parent.height + radius
+            radius: Theme.radius
+            color: button.down ? Theme.panelPressed : Theme.surface
+        }
+    }
+
+    PictureView {
+        anchors.centerIn: parent
+        width: Metrics.w(43)
+        height: width
+        source: "down"
+        rotation: button.checked && !button.down && button.enabled ? 180 : 0
+    }
+}
