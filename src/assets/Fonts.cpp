@@ -43,6 +43,7 @@ QStringList ideographFamilies() {
 
 void Fonts::load() {
     light();
+    carriedFamily("RobotoMedium");
     bold();
     QGuiApplication::setFont(regular());
 }

@@ -6,7 +6,6 @@ Text {
     property bool medium: false
 
     color: Theme.ink
-    font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody
     font.weight: medium ? Font.Medium : Font.Normal
     textFormat: Text.PlainText

@@ -35,7 +35,7 @@ QtObject {
     readonly property vector3d pressedOffset: Qt.vector3d(17, 53, 108)
     readonly property vector3d selectedOffset: Qt.vector3d(40, 75, 107)
 
-    readonly property string fontFamily: "Roboto"
+    readonly property string fontFamily: Qt.application.font.family
     readonly property int fontCaption: Metrics.w(22)
     readonly property int fontSmall: Metrics.w(26)
     readonly property int fontBody: Metrics.w(28)

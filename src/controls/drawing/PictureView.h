@@ -11,7 +11,8 @@
 class PictureView : public DrawnItem {
     Q_OBJECT
     QML_ELEMENT
-    /// The key of an interface glyph or an icon, or "registry/key" as in "stickers/heart1". An unknown one shows nothing.
+    /// The key of an interface glyph or an icon, or "registry/key" as in "stickers/heart1". An unknown one shows
+    /// nothing.
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourceChanged)
     /// Paints the whole picture in one colour; transparent leaves it its own.
     Q_PROPERTY(QColor color MEMBER m_color NOTIFY lookChanged)
