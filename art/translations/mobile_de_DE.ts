@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Wir haben dir eine Bestätigungs-E-Mail gesendet.</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>Accessoires</translation></message>
     <message id="account"><source>Account</source><translation>Konto</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Melde dich an, um deine Fotos in deiner Online-Galerie zu sammeln.</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ich habe schon ein Konto</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Eine E-Mail wurde an %1 gesendet.</translation></message>
+    <message id="animals"><source>Animals</source><translation>Tiere</translation></message>
     <message id="apply"><source>Apply</source><translation>Anwenden</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>Bist du sicher?</translation></message>
     <message id="back"><source>Back</source><translation>Zurück</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Zurück zur Anmeldung</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>Geburtstag</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Abbrechen</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Wähle einen Benutzernamen</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Er erscheint bei deinen Fotos in der Online-Galerie.</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>E-Mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>E-Mail oder Passwort ist falsch.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Diese E-Mail-Adresse wird bereits verwendet.</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>Emoticons</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>Etwas ist schiefgelaufen. Bitte versuche es erneut.</translation></message>
     <message id="fabric"><source>Fabric</source><translation>Stoff</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Facebook-Konto</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook ist gerade nicht verfügbar.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Foto wird geöffnet</translation></message>
     <message id="floral"><source>Floral</source><translation>Blumen</translation></message>
+    <message id="food"><source>Food</source><translation>Essen</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Passwort vergessen?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Gib deine E-Mail-Adresse ein und wir senden dir ein neues.</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Geometrisch</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometrie</translation></message>
     <message id="heart"><source>Heart</source><translation>Herz</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Herzen</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>Feiertage</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>Instagram ist nicht installiert.</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation></message>
     <message id="language"><source>Language</source><translation>Sprache</translation></message>
     <message id="log_in"><source>Log in</source><translation>Anmelden</translation></message>
+    <message id="love"><source>Love</source><translation>Liebe</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>Monster</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaik</translation></message>
+    <message id="music"><source>Music</source><translation>Musik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Bitte gib deinem Foto einen Titel oder Tags.</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="password"><source>Password</source><translation>Passwort</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Das Passwort braucht mindestens 6 Zeichen.</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>Speicherordner</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>In Galerie speichern</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Im Zolvani-Album speichern</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>Jahreszeiten</translation></message>
     <message id="send"><source>Send</source><translation>Senden</translation></message>
     <message id="settings"><source>Settings</source><translation>Einstellungen</translation></message>
     <message id="settings_general"><source>General</source><translation>Allgemein</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Gefällt dir Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Bewerten</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Bewertung</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>Formen</translation></message>
     <message id="share_more"><source>More</source><translation>Mehr</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Auf Facebook teilen</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Auf Instagram teilen</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>Sprechblasen</translation></message>
     <message id="sports"><source>Sports</source><translation>Sport</translation></message>
     <message id="stars"><source>Stars</source><translation>Sterne</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>Sticker</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>Du wurdest abgemeldet.</translation></message>
     <message id="symbols"><source>Symbols</source><translation>Symbole</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titel und #Tags</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>Der Benutzername braucht mindestens 5 Zeichen.</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Wellen</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Bitte bestätige deine E-Mail-Adresse.</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>Sternzeichen</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani-Konto</translation></message>
 </context>
 </TS>

@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>We have sent you a verification e-mail.</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>Accessories</translation></message>
     <message id="account"><source>Account</source><translation>Account</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Sign in to keep your photos in your online gallery.</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>I already have an account</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>An e-mail has been sent to %1.</translation></message>
+    <message id="animals"><source>Animals</source><translation>Animals</translation></message>
     <message id="apply"><source>Apply</source><translation>Apply</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>Are you sure?</translation></message>
     <message id="back"><source>Back</source><translation>Back</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Back to log-in</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>Birthday</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancel</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Choose a username</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>It appears with your photos in the online gallery.</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>The e-mail or password is incorrect.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>This e-mail address is already in use.</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>Emoticons</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>Something went wrong. Please try again.</translation></message>
     <message id="fabric"><source>Fabric</source><translation>Fabric</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Facebook account</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook is not available right now.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Opening the photo</translation></message>
     <message id="floral"><source>Floral</source><translation>Floral</translation></message>
+    <message id="food"><source>Food</source><translation>Food</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Forgot your password?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Enter your e-mail address and we will send you a new one.</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Geometrica</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometry</translation></message>
     <message id="heart"><source>Heart</source><translation>Heart</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Hearts</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>Holiday</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>Instagram is not installed.</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Please enter a valid e-mail address.</translation></message>
     <message id="language"><source>Language</source><translation>Language</translation></message>
     <message id="log_in"><source>Log in</source><translation>Log in</translation></message>
+    <message id="love"><source>Love</source><translation>Love</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>Monsters</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaic</translation></message>
+    <message id="music"><source>Music</source><translation>Music</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Please give your photo a title or tags.</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>The password needs at least 6 characters.</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>Save folder</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>Save to gallery</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Save to the Zolvani album</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>Seasons</translation></message>
     <message id="send"><source>Send</source><translation>Send</translation></message>
     <message id="settings"><source>Settings</source><translation>Settings</translation></message>
     <message id="settings_general"><source>General</source><translation>General</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Do you like Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Rate</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Rating</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>Shapes</translation></message>
     <message id="share_more"><source>More</source><translation>More</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Share on Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Share on Instagram</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>Speech Bubbles</translation></message>
     <message id="sports"><source>Sports</source><translation>Sports</translation></message>
     <message id="stars"><source>Stars</source><translation>Stars</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>Stickers</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>You have been signed out.</translation></message>
     <message id="symbols"><source>Symbols</source><translation>Symbols</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Title and #tags</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>The username needs at least 5 characters.</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Wavy</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Please verify your e-mail address.</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>Zodiac</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani account</translation></message>
 </context>
 </TS>

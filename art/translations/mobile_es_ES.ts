@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Te hemos enviado un correo de verificación.</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>Accesorios</translation></message>
     <message id="account"><source>Account</source><translation>Cuenta</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Inicia sesión para guardar tus fotos en tu galería en línea.</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ya tengo una cuenta</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Se ha enviado un correo a %1.</translation></message>
+    <message id="animals"><source>Animals</source><translation>Animales</translation></message>
     <message id="apply"><source>Apply</source><translation>Aplicar</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>¿Estás seguro?</translation></message>
     <message id="back"><source>Back</source><translation>Atrás</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Volver al inicio de sesión</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>Cumpleaños</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancelar</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Elige un nombre de usuario</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Aparecerá junto a tus fotos en la galería en línea.</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>Correo electrónico</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>El correo o la contraseña son incorrectos.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Este correo ya está en uso.</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>Emoticonos</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>Algo salió mal. Inténtalo de nuevo.</translation></message>
     <message id="fabric"><source>Fabric</source><translation>Tela</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Cuenta de Facebook</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook no está disponible en este momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Abriendo la foto</translation></message>
     <message id="floral"><source>Floral</source><translation>Floral</translation></message>
+    <message id="food"><source>Food</source><translation>Comida</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>¿Olvidaste tu contraseña?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Introduce tu correo y te enviaremos una nueva.</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometría</translation></message>
     <message id="heart"><source>Heart</source><translation>Corazón</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Corazones</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>Fiestas</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>Instagram no está instalado.</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Introduce un correo electrónico válido.</translation></message>
     <message id="language"><source>Language</source><translation>Idioma</translation></message>
     <message id="log_in"><source>Log in</source><translation>Iniciar sesión</translation></message>
+    <message id="love"><source>Love</source><translation>Amor</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>Monstruos</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
+    <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Ponle un título o etiquetas a tu foto.</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La contraseña debe tener al menos 6 caracteres.</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>Carpeta de guardado</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>Guardar en la galería</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Guardar en el álbum Zolvani</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>Estaciones</translation></message>
     <message id="send"><source>Send</source><translation>Enviar</translation></message>
     <message id="settings"><source>Settings</source><translation>Ajustes</translation></message>
     <message id="settings_general"><source>General</source><translation>General</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>¿Te gusta Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Valorar</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Valoración</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>Formas</translation></message>
     <message id="share_more"><source>More</source><translation>Más</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Compartir en Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Compartir en Instagram</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>Bocadillos</translation></message>
     <message id="sports"><source>Sports</source><translation>Deportes</translation></message>
     <message id="stars"><source>Stars</source><translation>Estrellas</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>Pegatinas</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>Has cerrado la sesión.</translation></message>
     <message id="symbols"><source>Symbols</source><translation>Símbolos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título y #etiquetas</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>El nombre de usuario debe tener al menos 5 caracteres.</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Ondas</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Verifica tu dirección de correo.</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>Zodiaco</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Cuenta de Zolvani</translation></message>
 </context>
 </TS>

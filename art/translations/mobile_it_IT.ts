@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Ti abbiamo inviato un'e-mail di verifica.</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>Accessori</translation></message>
     <message id="account"><source>Account</source><translation>Account</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Accedi per conservare le foto nella tua galleria online.</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ho già un account</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>È stata inviata un'e-mail a %1.</translation></message>
+    <message id="animals"><source>Animals</source><translation>Animali</translation></message>
     <message id="apply"><source>Apply</source><translation>Applica</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>Sei sicuro?</translation></message>
     <message id="back"><source>Back</source><translation>Indietro</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Torna all'accesso</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>Compleanno</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Annulla</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Scegli un nome utente</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Apparirà con le tue foto nella galleria online.</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L'e-mail o la password non è corretta.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Questo indirizzo e-mail è già in uso.</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>Faccine</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>Qualcosa è andato storto. Riprova.</translation></message>
     <message id="fabric"><source>Fabric</source><translation>Tessuto</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Account Facebook</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook non è disponibile al momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Apertura della foto</translation></message>
     <message id="floral"><source>Floral</source><translation>Floreale</translation></message>
+    <message id="food"><source>Food</source><translation>Cibo</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Password dimenticata?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Inserisci la tua e-mail e te ne invieremo una nuova.</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Geometrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="heart"><source>Heart</source><translation>Cuore</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Cuori</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>Feste</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>Instagram non è installato.</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Inserisci un indirizzo e-mail valido.</translation></message>
     <message id="language"><source>Language</source><translation>Lingua</translation></message>
     <message id="log_in"><source>Log in</source><translation>Accedi</translation></message>
+    <message id="love"><source>Love</source><translation>Amore</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>Mostri</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
+    <message id="music"><source>Music</source><translation>Musica</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dai un titolo o dei tag alla tua foto.</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La password deve avere almeno 6 caratteri.</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>Cartella di salvataggio</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>Salva nella galleria</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Salva nell'album Zolvani</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>Stagioni</translation></message>
     <message id="send"><source>Send</source><translation>Invia</translation></message>
     <message id="settings"><source>Settings</source><translation>Impostazioni</translation></message>
     <message id="settings_general"><source>General</source><translation>Generali</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Ti piace Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Valuta</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Valutazione</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>Forme</translation></message>
     <message id="share_more"><source>More</source><translation>Altro</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Condividi su Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Condividi su Instagram</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>Fumetti</translation></message>
     <message id="sports"><source>Sports</source><translation>Sport</translation></message>
     <message id="stars"><source>Stars</source><translation>Stelle</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>Adesivi</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>Hai effettuato la disconnessione.</translation></message>
     <message id="symbols"><source>Symbols</source><translation>Simboli</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titolo e #tag</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>Il nome utente deve avere almeno 5 caratteri.</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Onde</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Verifica il tuo indirizzo e-mail.</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>Zodiaco</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Account Zolvani</translation></message>
 </context>
 </TS>

@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Enviamos um e-mail de verificação para você.</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>Acessórios</translation></message>
     <message id="account"><source>Account</source><translation>Conta</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Entre para guardar suas fotos na sua galeria on-line.</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Já tenho uma conta</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Um e-mail foi enviado para %1.</translation></message>
+    <message id="animals"><source>Animals</source><translation>Animais</translation></message>
     <message id="apply"><source>Apply</source><translation>Aplicar</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>Tem certeza?</translation></message>
     <message id="back"><source>Back</source><translation>Voltar</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Voltar para o login</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>Aniversário</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancelar</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Escolha um nome de usuário</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Ele aparece com suas fotos na galeria on-line.</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>O e-mail ou a senha está incorreto.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Este e-mail já está em uso.</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>Emoticons</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>Algo deu errado. Tente novamente.</translation></message>
     <message id="fabric"><source>Fabric</source><translation>Tecido</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Conta do Facebook</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>O Facebook não está disponível no momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Abrindo a foto</translation></message>
     <message id="floral"><source>Floral</source><translation>Floral</translation></message>
+    <message id="food"><source>Food</source><translation>Comida</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Esqueceu sua senha?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Digite seu e-mail e enviaremos uma nova.</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="heart"><source>Heart</source><translation>Coração</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Corações</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>Festas</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>O Instagram não está instalado.</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Digite um endereço de e-mail válido.</translation></message>
     <message id="language"><source>Language</source><translation>Idioma</translation></message>
     <message id="log_in"><source>Log in</source><translation>Entrar</translation></message>
+    <message id="love"><source>Love</source><translation>Amor</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>Monstros</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
+    <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dê um título ou tags à sua foto.</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="password"><source>Password</source><translation>Senha</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>A senha precisa ter pelo menos 6 caracteres.</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>Pasta de destino</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>Salvar na galeria</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Salvar no álbum Zolvani</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>Estações</translation></message>
     <message id="send"><source>Send</source><translation>Enviar</translation></message>
     <message id="settings"><source>Settings</source><translation>Configurações</translation></message>
     <message id="settings_general"><source>General</source><translation>Geral</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Gosta do Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Avaliar</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Avaliação</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>Formas</translation></message>
     <message id="share_more"><source>More</source><translation>Mais</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Compartilhar no Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Compartilhar no Instagram</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>Balões</translation></message>
     <message id="sports"><source>Sports</source><translation>Esportes</translation></message>
     <message id="stars"><source>Stars</source><translation>Estrelas</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>Adesivos</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>Você saiu da conta.</translation></message>
     <message id="symbols"><source>Symbols</source><translation>Símbolos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título e #tags</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>O nome de usuário precisa ter pelo menos 5 caracteres.</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Ondas</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Verifique seu endereço de e-mail.</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>Zodíaco</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Conta Zolvani</translation></message>
 </context>
 </TS>

@@ -4,15 +4,18 @@
 <context>
     <name></name>
     <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>我們已寄出驗證郵件給你。</translation></message>
+    <message id="accessories"><source>Accessories</source><translation>配件</translation></message>
     <message id="account"><source>Account</source><translation>帳號</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>登入即可將相片存放在你的線上相簿。</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>字母</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>我已經有帳號</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>郵件已寄至 %1。</translation></message>
+    <message id="animals"><source>Animals</source><translation>動物</translation></message>
     <message id="apply"><source>Apply</source><translation>套用</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>確定嗎？</translation></message>
     <message id="back"><source>Back</source><translation>返回</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>返回登入</translation></message>
+    <message id="birthday"><source>Birthday</source><translation>生日</translation></message>
     <message id="cancel"><source>Cancel</source><translation>取消</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>選擇使用者名稱</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>它會與你的相片一起顯示在線上相簿中。</translation></message>
@@ -24,24 +27,31 @@
     <message id="email"><source>E-mail</source><translation>電子郵件</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>電子郵件或密碼不正確。</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>此電子郵件地址已有人使用。</translation></message>
+    <message id="emoticons"><source>Emoticons</source><translation>表情符號</translation></message>
     <message id="error_try_again"><source>Something went wrong. Please try again.</source><translation>發生錯誤，請再試一次。</translation></message>
     <message id="fabric"><source>Fabric</source><translation>布料</translation></message>
     <message id="facebook_account"><source>Facebook account</source><translation>Facebook 帳號</translation></message>
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>目前無法使用 Facebook。</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>正在開啟相片</translation></message>
     <message id="floral"><source>Floral</source><translation>花卉</translation></message>
+    <message id="food"><source>Food</source><translation>美食</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>忘記密碼？</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>輸入你的電子郵件地址，我們會寄給你新密碼。</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>幾何圖形</translation></message>
     <message id="geometry"><source>Geometry</source><translation>幾何</translation></message>
     <message id="heart"><source>Heart</source><translation>愛心</translation></message>
     <message id="hearts"><source>Hearts</source><translation>愛心</translation></message>
+    <message id="holiday"><source>Holiday</source><translation>節日</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>尚未安裝 Instagram。</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>請輸入有效的電子郵件地址。</translation></message>
     <message id="language"><source>Language</source><translation>語言</translation></message>
     <message id="log_in"><source>Log in</source><translation>登入</translation></message>
+    <message id="love"><source>Love</source><translation>愛情</translation></message>
+    <message id="monsters"><source>Monsters</source><translation>怪獸</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>馬賽克</translation></message>
+    <message id="music"><source>Music</source><translation>音樂</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>請為相片加上標題或標籤。</translation></message>
+    <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>
     <message id="password"><source>Password</source><translation>密碼</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>密碼至少需要 6 個字元。</translation></message>
@@ -56,17 +66,21 @@
     <message id="save_folder"><source>Save folder</source><translation>儲存資料夾</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>儲存到相簿</translation></message>
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>儲存到 Zolvani 相簿</translation></message>
+    <message id="seasons"><source>Seasons</source><translation>四季</translation></message>
     <message id="send"><source>Send</source><translation>傳送</translation></message>
     <message id="settings"><source>Settings</source><translation>設定</translation></message>
     <message id="settings_general"><source>General</source><translation>一般</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>喜歡 Zolvani 嗎？</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>給予評分</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>評分</translation></message>
+    <message id="shapes"><source>Shapes</source><translation>形狀</translation></message>
     <message id="share_more"><source>More</source><translation>更多</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>分享到 Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>分享到 Instagram</translation></message>
+    <message id="speech_bubbles"><source>Speech Bubbles</source><translation>對話框</translation></message>
     <message id="sports"><source>Sports</source><translation>運動</translation></message>
     <message id="stars"><source>Stars</source><translation>星星</translation></message>
+    <message id="stickers"><source>Stickers</source><translation>貼圖</translation></message>
     <message id="succesfully_logged_out"><source>You have been signed out.</source><translation>你已登出。</translation></message>
     <message id="symbols"><source>Symbols</source><translation>符號</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>標題與 #標籤</translation></message>
@@ -76,6 +90,7 @@
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>使用者名稱至少需要 5 個字元。</translation></message>
     <message id="wavy"><source>Wavy</source><translation>波浪</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>請驗證你的電子郵件地址。</translation></message>
+    <message id="zodiac"><source>Zodiac</source><translation>星座</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani 帳號</translation></message>
 </context>
 </TS>
