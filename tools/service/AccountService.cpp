@@ -88,7 +88,7 @@ QString AccountService::certificatePath() const {
 }
 
 QString AccountService::configuration() const {
-    return QString("[service]\nwebHost=%1\nuploadHost=%1\ncertificate=%2\n").arg(host(), certificatePath());
+    return QString("[hosts]\nweb=%1\nupload=%1\ncertificate=%2\n").arg(host(), certificatePath());
 }
 
 void AccountService::addAccount(const QString& email, const QString& password, const QString& nick) {
