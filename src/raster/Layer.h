@@ -2,6 +2,7 @@
 
 #include "raster/Image.h"
 
+#include <algorithm>
 #include <functional>
 
 /// A picture whose rows are computed when they are asked for.
@@ -35,6 +36,13 @@ private:
     Reader m_reader;
     Image m_computed;
 };
+
+/// Makes a row that a reader has given lie in the buffer.
+inline QRgb* inBuffer(const QRgb* row, QRgb* buffer, int count) {
+    if (row != buffer)
+        std::copy_n(row, count, buffer);
+    return buffer;
+}
 
 /// A step that makes each row from the same row of the source. `from` and `to` may be the same memory.
 Layer mapRows(const Layer& source, Image::Kind kind, std::function<void(const QRgb* from, QRgb* to, int count)> step);

@@ -11,3 +11,8 @@ void forEachBand(QSize area, const std::function<void(int top, int bottom)>& wor
     tbb::parallel_for(tbb::blocked_range<int>(0, area.height(), rows),
                       [&](const tbb::blocked_range<int>& band) { work(band.begin(), band.end()); });
 }
+
+void forEachGroup(QSize area, int rowsAtOnce, const std::function<void(int first, int count)>& work) {
+    tbb::parallel_for(0, area.height(), rowsAtOnce,
+                      [&](int first) { work(first, std::min(rowsAtOnce, area.height() - first)); });
+}

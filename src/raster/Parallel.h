@@ -14,3 +14,6 @@ void forEachRow(QSize area, const Work& work) {
             work(y);
     });
 }
+
+/// Calls `work(first, count)` for each run of `rowsAtOnce` rows of an area and for the rest, with all cores.
+void forEachGroup(QSize area, int rowsAtOnce, const std::function<void(int first, int count)>& work);

@@ -20,9 +20,11 @@ public:
     void disposeClass();
 
 private:
-    Layer fill_light(double amount);
-    Layer beautify(double amount);
-    Layer smart_sharpen(double amount);
+    template <class Operation>
+    const Operation& cached(std::optional<Operation>& slot, const Image& source);
+    Layer fill_light(const Image& source, double amount);
+    Layer beautify(const Image& source, double amount);
+    Layer smart_sharpen(const Image& source, double amount);
 
     Image m_cachedSource;
     std::optional<FillLight> m_fillLight;

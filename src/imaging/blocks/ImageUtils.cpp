@@ -1,0 +1,133 @@
+#include "imaging/blocks/ImageUtils.h"
+
+#include "raster/Blend.h"
+#include "raster/Geometry.h"
+#include "raster/Resample.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace ImageUtils {
+namespace {
+
+int cutSide(double length) {
+    if (!(length > 0))
+        throw std::invalid_argument("A picture cannot be scaled from or to nothing");
+    if (length > std::numeric_limits<int>::max())
+        throw std::bad_alloc();
+    return std::max(1, static_cast<int>(length));
+}
+
+QSize nearestSize(QSizeF size) {
+    const auto side = [](double length) { return cutSide(length > 0 ? length + 0.5 : length); };
+    return {side(size.width()), side(size.height())};
+}
+
+Image onGround(const Layer& picture, const Ground& ground) {
+    if (ground)
+        return flattened(picture, *ground);
+    return static_cast<Image>(picture).asTransparent();
+}
+
+Image turned(const Image& source, Turn turn) {
+    return reoriented(source, {.quarterTurns = static_cast<int>(turn)});
+}
+
+/// The source scaled and then turned. What the cut size loses is at the right and the bottom of the turned picture.
+Image scaled(const Image& source, double factorX, double factorY, Turn turn = Turn::None) {
+    const QSize size(cutSide(source.width() * factorX), cutSide(source.height() * factorY));
+    QRectF part(QPointF(), QSizeF(size.width() / factorX, size.height() / factorY).boundedTo(source.size()));
+    if (turn == Turn::Down || turn == Turn::Left)
+        part.moveRight(source.width());
+    if (turn == Turn::Down || turn == Turn::Right)
+        part.moveBottom(source.height());
+    return turned(stretched(source, size, part), turn);
+}
+
+Image fitted(const Image& source, QSizeF box, const ResizeOptions& options) {
+    const double w = source.width();
+    const double h = source.height();
+    if (options.orientBox || options.turn != Turn::None) {
+        const double longer = std::max(box.width(), box.height());
+        const double shorter = std::min(box.width(), box.height());
+        box = {w < h ? shorter : longer, w > h ? shorter : longer};
+    }
+    if (box.isEmpty())
+        throw std::invalid_argument("Nothing fits into an empty box");
+    // The order of these divisions decides whether a side comes out a hair below a whole number.
+    const double scale = 1 / std::max(w / box.width(), h / box.height());
+    return scaled(source, scale, scale, options.turn);
+}
+
+int ceiling(double value) {
+    return static_cast<int>(std::ceil(value));
+}
+
+/// A window, moved back inside the source where it reaches past it.
+Layer windowInside(const Image& source, QPoint corner, QSize size) {
+    size = size.boundedTo(source.size());
+    return window(source, {std::clamp(corner.x(), 0, source.width() - size.width()),
+                           std::clamp(corner.y(), 0, source.height() - size.height()), size.width(), size.height()});
+}
+
+Layer squareCrop(const Image& source, std::optional<double> position) {
+    const int side = std::min(source.width(), source.height());
+    const int longer = std::max(source.width(), source.height());
+    const int start = ceiling(position ? *position * longer : (longer - side) / 2.0);
+    return windowInside(source, {start, start}, {side, side});
+}
+
+Layer centreWindow(const Image& source, QSizeF box) {
+    const auto start = [](int length, double wanted) { return std::max(0, static_cast<int>((length - wanted) / 2)); };
+    return window(source, {QPoint(start(source.width(), box.width()), start(source.height(), box.height())),
+                           nearestSize(box)});
+}
+
+} // namespace
+
+Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options) {
+    switch (options.mode) {
+    case Resize::Stretch: return onGround(stretched(source, nearestSize(box)), options.ground);
+    case Resize::SquareCrop: return onGround(squareCrop(source, options.position), options.ground);
+    case Resize::CentreWindow: return onGround(centreWindow(source, box), options.ground);
+    case Resize::Fit: break;
+    }
+    return onGround(fitted(source, box, options), options.ground);
+}
+
+Image onlyRotation(Turn turn, const Image& source, Ground ground) {
+    return turn == Turn::None ? Image() : onGround(turned(source, turn), ground);
+}
+
+Image rotateImage(const Image& source, Ground ground, Turn direction) {
+    return onlyRotation(direction == Turn::Right ? Turn::Right : Turn::Left, source, ground);
+}
+
+Image aspectRatioCrop(const Image& source, double ratio, std::optional<double> position) {
+    const double w = source.width();
+    const double h = source.height();
+    const auto crop = [&](double left, double top, QSizeF size) {
+        return onGround(windowInside(source, {static_cast<int>(left), static_cast<int>(top)}, nearestSize(size)), {});
+    };
+    if (w < h) {
+        const double top = std::ceil(position.value_or(0) * h);
+        return w * ratio > h ? crop((w - h / ratio) / 2, top, {h / ratio, h}) : crop(0, top, {w, w * ratio});
+    }
+    if (w / ratio > h)
+        return crop(position.value_or(std::ceil(w - h * ratio) / 2), 0, {h * ratio, h});
+    return crop(0, position.value_or(std::ceil(h - w / ratio)), {w, w / ratio});
+}
+
+Image ResizeToScaleFactor(const Image& source, double factorX, double factorY) {
+    return scaled(source, factorX, factorY).asTransparent();
+}
+
+Image generateThumb(const Image& source, QSizeF box) {
+    const auto halved = [](int length, double wanted) { return length / 2.0 > wanted ? (length + 1) / 2 : length; };
+    const Image half = fitted(source, QSize(halved(source.width(), box.width()), halved(source.height(), box.height())), {});
+    const bool covers = half.width() >= box.width() && half.height() >= box.height();
+    return matrixResizeImage(half, box, {.mode = covers ? Resize::CentreWindow : Resize::Stretch, .ground = onWhite});
+}
+
+} // namespace ImageUtils
