@@ -2,8 +2,8 @@
 
 #include "raster/Fill.h"
 #include "raster/Parallel.h"
-#include "raster/kernels/Kernels.h"
 #include "raster/Scratch.h"
+#include "raster/kernels/Kernels.h"
 
 namespace {
 
@@ -15,8 +15,9 @@ bool removesAlpha(Blend mode) {
 class RowBlender {
 public:
     RowBlender(QRect base, Image::Kind baseKind, const Layer& top, const Laying& how)
-        : m_readTop(top.reader()), m_top(top.rect().translated(how.at)), m_overlap(m_top & base),
-          m_rule{how.mode, static_cast<float>(std::clamp(how.alpha, 0.0, 1.0)), baseKind == Image::Kind::Opaque},
+        : m_readTop(top.reader()), m_top(top.rect().translated(how.at)),
+          m_overlap(m_top & base), m_rule{how.mode, static_cast<float>(std::clamp(how.alpha, 0.0, 1.0)),
+                                          baseKind == Image::Kind::Opaque},
           m_replaces(how.mode == Blend::Normal && how.alpha >= 1 && top.isOpaque()) {}
 
     const QRect& overlap() const { return m_overlap; }

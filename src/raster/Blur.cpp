@@ -1,8 +1,8 @@
 #include "raster/Blur.h"
 
 #include "raster/Parallel.h"
-#include "raster/kernels/Kernels.h"
 #include "raster/Scratch.h"
+#include "raster/kernels/Kernels.h"
 
 #include <cmath>
 

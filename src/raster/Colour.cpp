@@ -1,7 +1,7 @@
 #include "raster/Colour.h"
 
-#include "raster/kernels/Kernels.h"
 #include "raster/Scratch.h"
+#include "raster/kernels/Kernels.h"
 
 #include <stdexcept>
 

@@ -1,7 +1,7 @@
 #include "raster/Resample.h"
 
-#include "raster/kernels/Kernels.h"
 #include "raster/Scratch.h"
+#include "raster/kernels/Kernels.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -63,7 +63,9 @@ public:
 
     const QRgb* operator()(int y, QRgb* buffer) {
         auto* sums = reinterpret_cast<Quad*>(m_pixelSums.room(std::size_t{4} * m_width));
-        const auto weigh = m_across->count == 2 ? weighAcross<2> : m_across->count == 3 ? weighAcross<3> : weighAcross<0>;
+        const auto weigh = m_across->count == 2   ? weighAcross<2>
+                           : m_across->count == 3 ? weighAcross<3>
+                                                  : weighAcross<0>;
         weigh(reinterpret_cast<const Quad*>(weighDown(y)), *m_across, sums);
         if (!m_opaque)
             std::transform(sums, sums + m_width, sums, [](Quad sum) {
@@ -91,7 +93,8 @@ private:
 
     const QRgb* premultipliers(const QRgb* row) {
         QRgb* factors = m_factors.room(m_sourceWidth);
-        std::transform(row, row + m_sourceWidth, factors, [](QRgb pixel) { return 0xFF000000 | (pixel >> 24) * 0x010101; });
+        std::transform(row, row + m_sourceWidth, factors,
+                       [](QRgb pixel) { return 0xFF000000 | (pixel >> 24) * 0x010101; });
         return factors;
     }
 

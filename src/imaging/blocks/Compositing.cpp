@@ -34,7 +34,8 @@ Layer FastExclusion(const Layer& source, double red, double green, double blue) 
         const auto stored = [](double value) { return std::clamp(roundHalfUp(value), 0, 255); };
         ChannelTable entries{};
         for (int x = 0; x < 256; ++x) {
-            const int value = stored(stored(stored(x + colour) - stored(2 * x * colour / 255)) + stored(x + colour - 255));
+            const int value =
+                stored(stored(stored(x + colour) - stored(2 * x * colour / 255)) + stored(x + colour - 255));
             entries[x] = static_cast<QRgb>(value) << static_cast<int>(channel);
         }
         return entries;

@@ -80,8 +80,8 @@ Layer squareCrop(const Image& source, std::optional<double> position) {
 
 Layer centreWindow(const Image& source, QSizeF box) {
     const auto start = [](int length, double wanted) { return std::max(0, static_cast<int>((length - wanted) / 2)); };
-    return window(source, {QPoint(start(source.width(), box.width()), start(source.height(), box.height())),
-                           nearestSize(box)});
+    return window(source,
+                  {QPoint(start(source.width(), box.width()), start(source.height(), box.height())), nearestSize(box)});
 }
 
 } // namespace
@@ -125,7 +125,8 @@ Image ResizeToScaleFactor(const Image& source, double factorX, double factorY) {
 
 Image generateThumb(const Image& source, QSizeF box) {
     const auto halved = [](int length, double wanted) { return length / 2.0 > wanted ? (length + 1) / 2 : length; };
-    const Image half = fitted(source, QSize(halved(source.width(), box.width()), halved(source.height(), box.height())), {});
+    const Image half =
+        fitted(source, QSize(halved(source.width(), box.width()), halved(source.height(), box.height())), {});
     const bool covers = half.width() >= box.width() && half.height() >= box.height();
     return matrixResizeImage(half, box, {.mode = covers ? Resize::CentreWindow : Resize::Stretch, .ground = onWhite});
 }

@@ -60,7 +60,8 @@ Image FlashSpotFixer(const Image& dab, QRgb caps, double k) {
         return qRgba(std::min(qRed(pixel), qRed(caps)), std::min(qGreen(pixel), qGreen(caps)),
                      std::min(qBlue(pixel), qBlue(caps)), qAlpha(pixel));
     });
-    return masked(capped, radialGradient(dab.size(), {{.ratio = 0, .alpha = 0.5 * k / 0.75}, {.ratio = 255, .alpha = 0}}));
+    return masked(capped,
+                  radialGradient(dab.size(), {{.ratio = 0, .alpha = 0.5 * k / 0.75}, {.ratio = 255, .alpha = 0}}));
 }
 
 Image TeethWhiten(const Image& source) {

@@ -1,5 +1,5 @@
-#include "raster/kernels/Kernels.h"
 #include "raster/Scratch.h"
+#include "raster/kernels/Kernels.h"
 
 #include <algorithm>
 
@@ -20,7 +20,8 @@ int fullReach(const LineBlur& blur) {
     return static_cast<int>((blur.width - 1) / 2);
 }
 
-/// Blurs a line once. Each result overwrites the value that has just left the box, so the line starts earlier afterwards.
+/// Blurs a line once. Each result overwrites the value that has just left the box, so the line starts earlier
+/// afterwards.
 float* boxPass(float* line, int length, const LineBlur& blur) {
     const hn::CappedTag<float, stripLines> d;
     const int reach = fullReach(blur);
@@ -85,8 +86,8 @@ const float* blurredPlane(const QRgb* strip, int length, const LineBlur& blur, f
 template <int shift>
 void storePlane(const float* values, const float* alphas, QRgb* strip, int length) {
     forLanes(length * stripLines, [&](auto d, int i) HWY_ATTR {
-        const auto scale = alphas ? hn::Set(d, 255) / hn::Max(hn::Load(d, alphas + i), hn::Set(d, 1))
-                                  : hn::Set(d, 1.0F / 255);
+        const auto scale =
+            alphas ? hn::Set(d, 255) / hn::Max(hn::Load(d, alphas + i), hn::Set(d, 1)) : hn::Set(d, 1.0F / 255);
         const auto pixels = loadPixels(d, strip + i);
         storePixels(d, (pixels ^ only<shift>(d, pixels)) | capped<shift>(d, hn::Load(d, values + i) * scale),
                     strip + i);
