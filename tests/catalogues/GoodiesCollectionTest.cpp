@@ -3,6 +3,7 @@
 #include "assets/AssetRegistry.h"
 
 #include <QHash>
+#include <QSet>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -24,6 +25,23 @@ double opaqueShare(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             opaque += qAlpha(image.pixel(x, y)) > 127;
     return double(opaque) / (image.width() * image.height());
+}
+
+bool hasOneColour(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                colours.insert(image.pixel(x, y));
+    if (colours.isEmpty())
+        return false;
+    // Where two shapes meet, rounding can move a channel by a step or two.
+    const QRgb first = *colours.begin();
+    return std::ranges::all_of(colours, [first](QRgb colour) {
+        return qAbs(qRed(colour) - qRed(first)) + qAbs(qGreen(colour) - qGreen(first)) +
+                   qAbs(qBlue(colour) - qBlue(first)) <
+               12;
+    });
 }
 
 } // namespace
@@ -76,4 +94,10 @@ TEST(GoodiesCollection, EveryStickerIsACutOutOfItsOwnThatLandsAtAHandySize) {
         EXPECT_FALSE(seen.contains(pixels)) << "the same as " << qPrintable(seen[pixels]);
         seen.insert(pixels, sticker.item);
     }
+}
+
+TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
+    for (const GoodiePreset& sticker : allStickers())
+        EXPECT_TRUE(!sticker.isBlack || hasOneColour(ShapesEmbed.at(sticker.item).rendered({64, 64})))
+            << qPrintable(sticker.item);
 }
