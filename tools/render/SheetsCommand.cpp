@@ -1,0 +1,10 @@
+#include "render/Command.h"
+#include "render/ContactSheet.h"
+#include "render/ImageFiles.h"
+
+namespace {
+
+const Command sheets("sheets PHOTO DIR",
+                     [](const QStringList& arguments) { PhotoSheet::saveAll(readImage(arguments[0]), arguments[1]); });
+
+} // namespace
