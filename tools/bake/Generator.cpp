@@ -3,6 +3,7 @@
 #include "bake/PictureSet.h"
 #include "bake/Svg.h"
 
+#include <QImage>
 #include <map>
 #include <stdexcept>
 
@@ -39,6 +40,8 @@ Artwork bake(const Recipe& recipe) {
     svg.body.replace("currentColor", recipe.options.value("color", "#000"));
     if (recipe.options.contains("trim"))
         svg = svg.trimmed(recipe.option("trim", 0));
+    if (const int side = static_cast<int>(recipe.option("bitmap", 0)))
+        return Artwork::png(svg.rendered(svg.box.size().scaled(side, side, Qt::KeepAspectRatio).toSize()));
     return Artwork::svg(svg.document(recipe.option("size", 0)));
 }
 

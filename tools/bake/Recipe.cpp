@@ -2,7 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -26,6 +26,31 @@ void takeOptions(QStringList& words, QHash<QString, QString>& options) {
     });
 }
 
+Recipe recipeOf(const QString& key, QStringList words, QHash<QString, QString> options) {
+    takeOptions(words, options);
+    if (words.isEmpty())
+        throw std::invalid_argument(key.toStdString() + " has no source");
+    return {key, words.first(), words.mid(1), options};
+}
+
+const Recipe* withKey(const std::vector<Recipe>& recipes, const QString& key) {
+    const auto found = std::ranges::find(recipes, key, &Recipe::key);
+    return found == recipes.end() ? nullptr : &*found;
+}
+
+/// A source `@key` stands for that earlier line, with this line's options on top.
+Recipe resolved(const Recipe& recipe, const std::vector<Recipe>& earlier) {
+    if (!recipe.source.startsWith('@'))
+        return recipe;
+    const Recipe* model = withKey(earlier, recipe.source.mid(1));
+    if (!model)
+        throw std::invalid_argument(recipe.source.toStdString() + " names no earlier line");
+    Recipe copy = *model;
+    copy.key = recipe.key;
+    copy.options.insert(recipe.options);
+    return copy;
+}
+
 } // namespace
 
 QString Recipe::argument(int index) const {
@@ -45,25 +70,21 @@ double Recipe::option(const QString& name, double fallback) const {
 std::vector<Recipe> parseManifest(const QString& text) {
     std::vector<Recipe> recipes;
     QHash<QString, QString> defaults;
-    QSet<QString> keys;
     for (const QString& line : text.split('\n')) {
         QStringList words = QProcess::splitCommand(line);
         if (words.isEmpty() || words.first().startsWith('#'))
             continue;
-        const QString key = words.takeFirst();
-        if (key == "*") {
+        if (words.first() == "*") {
             defaults.clear();
             takeOptions(words, defaults);
-            continue;
+        } else if (line.front().isSpace() && !recipes.empty()) {
+            recipes.back().steps.push_back(recipeOf(recipes.back().key, words, defaults));
+        } else {
+            const QString key = words.takeFirst();
+            if (withKey(recipes, key))
+                throw std::invalid_argument(key.toStdString() + " is listed twice");
+            recipes.push_back(resolved(recipeOf(key, words, defaults), recipes));
         }
-        auto options = defaults;
-        takeOptions(words, options);
-        if (words.isEmpty())
-            throw std::invalid_argument(key.toStdString() + " has no source");
-        if (keys.contains(key))
-            throw std::invalid_argument(key.toStdString() + " is listed twice");
-        keys.insert(key);
-        recipes.push_back({key, words.first(), words.mid(1), options});
     }
     return recipes;
 }

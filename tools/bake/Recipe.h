@@ -10,6 +10,8 @@ struct Recipe {
     QString source;
     QStringList arguments;
     QHash<QString, QString> options;
+    /// The indented lines below it, which have no key: the steps of a generator that takes several.
+    std::vector<Recipe> steps;
 
     /// Throws if the line has no such argument.
     QString argument(int index) const;
