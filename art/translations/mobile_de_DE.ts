@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Wähle einen Benutzernamen</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Er erscheint bei deinen Fotos in der Online-Galerie.</translation></message>
     <message id="close"><source>Close</source><translation>Schließen</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Farbpalette</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Weiter mit E-Mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Weiter mit Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Konto erstellen</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Aktuelle Farbe</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Eigene Farbe</translation></message>
     <message id="done"><source>Done</source><translation>Fertig</translation></message>
     <message id="email"><source>E-mail</source><translation>E-Mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>E-Mail oder Passwort ist falsch.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaik</translation></message>
     <message id="music"><source>Music</source><translation>Musik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Bitte gib deinem Foto einen Titel oder Tags.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Originalfarben</translation></message>
     <message id="password"><source>Password</source><translation>Passwort</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Das Passwort braucht mindestens 6 Zeichen.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Muster</translation></message>

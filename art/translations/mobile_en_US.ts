@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Choose a username</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>It appears with your photos in the online gallery.</translation></message>
     <message id="close"><source>Close</source><translation>Close</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Color palette</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continue with e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continue with Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Create account</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Current color</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Custom color</translation></message>
     <message id="done"><source>Done</source><translation>Done</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>The e-mail or password is incorrect.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaic</translation></message>
     <message id="music"><source>Music</source><translation>Music</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Please give your photo a title or tags.</translation></message>
+    <message id="no_color"><source>No color</source><translation>No color</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Original colors</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>The password needs at least 6 characters.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Patterns</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Elige un nombre de usuario</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Aparecerá junto a tus fotos en la galería en línea.</translation></message>
     <message id="close"><source>Close</source><translation>Cerrar</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Paleta de colores</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuar con el correo</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuar con Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Crear cuenta</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Color actual</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Color personalizado</translation></message>
     <message id="done"><source>Done</source><translation>Listo</translation></message>
     <message id="email"><source>E-mail</source><translation>Correo electrónico</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>El correo o la contraseña son incorrectos.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
     <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Ponle un título o etiquetas a tu foto.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Colores originales</translation></message>
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La contraseña debe tener al menos 6 caracteres.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Patrones</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Choisissez un nom d'utilisateur</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Il apparaîtra avec vos photos dans la galerie en ligne.</translation></message>
     <message id="close"><source>Close</source><translation>Fermer</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Palette de couleurs</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuer avec un e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuer avec Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Créer un compte</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Couleur actuelle</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Couleur personnalisée</translation></message>
     <message id="done"><source>Done</source><translation>Terminé</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L'e-mail ou le mot de passe est incorrect.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaïque</translation></message>
     <message id="music"><source>Music</source><translation>Musique</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Veuillez donner un titre ou des tags à votre photo.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Aucune couleur</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Chiffres</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Couleurs d’origine</translation></message>
     <message id="password"><source>Password</source><translation>Mot de passe</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Le mot de passe doit compter au moins 6 caractères.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Motifs</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Scegli un nome utente</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Apparirà con le tue foto nella galleria online.</translation></message>
     <message id="close"><source>Close</source><translation>Chiudi</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Tavolozza dei colori</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continua con l'e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continua con Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Crea account</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Colore attuale</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Colore personalizzato</translation></message>
     <message id="done"><source>Done</source><translation>Fatto</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L'e-mail o la password non è corretta.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
     <message id="music"><source>Music</source><translation>Musica</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dai un titolo o dei tag alla tua foto.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Nessun colore</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Colori originali</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La password deve avere almeno 6 caratteri.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Motivi</translation></message>

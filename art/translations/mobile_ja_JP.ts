@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>ユーザー名を決めましょう</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>オンラインギャラリーで写真と一緒に表示されます。</translation></message>
     <message id="close"><source>Close</source><translation>閉じる</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>カラーパレット</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>メールで続ける</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebookで続ける</translation></message>
     <message id="create_account"><source>Create account</source><translation>アカウントを作成</translation></message>
+    <message id="current_color"><source>Current color</source><translation>現在の色</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>カスタムカラー</translation></message>
     <message id="done"><source>Done</source><translation>完了</translation></message>
     <message id="email"><source>E-mail</source><translation>メールアドレス</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>メールアドレスまたはパスワードが正しくありません。</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>モザイク</translation></message>
     <message id="music"><source>Music</source><translation>音楽</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>写真にタイトルかタグを付けてください。</translation></message>
+    <message id="no_color"><source>No color</source><translation>色なし</translation></message>
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>元の色</translation></message>
     <message id="password"><source>Password</source><translation>パスワード</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>パスワードは6文字以上にしてください。</translation></message>
     <message id="patterns"><source>Patterns</source><translation>パターン</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>사용자 이름을 정하세요</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>온라인 갤러리에서 사진과 함께 표시됩니다.</translation></message>
     <message id="close"><source>Close</source><translation>닫기</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>색상 팔레트</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>이메일로 계속하기</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook으로 계속하기</translation></message>
     <message id="create_account"><source>Create account</source><translation>계정 만들기</translation></message>
+    <message id="current_color"><source>Current color</source><translation>현재 색상</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>사용자 지정 색상</translation></message>
     <message id="done"><source>Done</source><translation>완료</translation></message>
     <message id="email"><source>E-mail</source><translation>이메일</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>모자이크</translation></message>
     <message id="music"><source>Music</source><translation>음악</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>사진에 제목이나 태그를 입력하세요.</translation></message>
+    <message id="no_color"><source>No color</source><translation>색상 없음</translation></message>
     <message id="numbers"><source>Numbers</source><translation>숫자</translation></message>
     <message id="ok"><source>OK</source><translation>확인</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>원래 색상</translation></message>
     <message id="password"><source>Password</source><translation>비밀번호</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>비밀번호는 6자 이상이어야 합니다.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>패턴</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Escolha um nome de usuário</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Ele aparece com suas fotos na galeria on-line.</translation></message>
     <message id="close"><source>Close</source><translation>Fechar</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Paleta de cores</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuar com e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuar com o Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Criar conta</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Cor atual</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Cor personalizada</translation></message>
     <message id="done"><source>Done</source><translation>Concluído</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>O e-mail ou a senha está incorreto.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
     <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dê um título ou tags à sua foto.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Sem cor</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opacidade</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Cores originais</translation></message>
     <message id="password"><source>Password</source><translation>Senha</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>A senha precisa ter pelo menos 6 caracteres.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Padrões</translation></message>

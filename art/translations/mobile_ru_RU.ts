@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Выберите имя пользователя</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Оно будет указано рядом с вашими фото в онлайн-галерее.</translation></message>
     <message id="close"><source>Close</source><translation>Закрыть</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Палитра цветов</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Войти по эл. почте</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Войти через Facebook</translation></message>
     <message id="create_account"><source>Create account</source><translation>Создать аккаунт</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Текущий цвет</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Свой цвет</translation></message>
     <message id="done"><source>Done</source><translation>Готово</translation></message>
     <message id="email"><source>E-mail</source><translation>Эл. почта</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>Неверный адрес эл. почты или пароль.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Мозаика</translation></message>
     <message id="music"><source>Music</source><translation>Музыка</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Добавьте к фото название или теги.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
     <message id="password"><source>Password</source><translation>Пароль</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Пароль должен содержать не менее 6 символов.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Узоры</translation></message>

@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>Bir kullanıcı adı seç</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>Çevrimiçi galeride fotoğraflarınla birlikte görünür.</translation></message>
     <message id="close"><source>Close</source><translation>Kapat</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>Renk paleti</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>E-posta ile devam et</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook ile devam et</translation></message>
     <message id="create_account"><source>Create account</source><translation>Hesap oluştur</translation></message>
+    <message id="current_color"><source>Current color</source><translation>Geçerli renk</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>Özel renk</translation></message>
     <message id="done"><source>Done</source><translation>Bitti</translation></message>
     <message id="email"><source>E-mail</source><translation>E-posta</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>E-posta veya şifre yanlış.</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>Mozaik</translation></message>
     <message id="music"><source>Music</source><translation>Müzik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Lütfen fotoğrafına bir başlık veya etiket ekle.</translation></message>
+    <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>Özgün renkler</translation></message>
     <message id="password"><source>Password</source><translation>Şifre</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Şifre en az 6 karakter olmalı.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Desenler</translation></message>

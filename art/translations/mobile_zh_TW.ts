@@ -20,9 +20,12 @@
     <message id="choose_username"><source>Choose a username</source><translation>選擇使用者名稱</translation></message>
     <message id="choose_username_hint"><source>It appears with your photos in the online gallery.</source><translation>它會與你的相片一起顯示在線上相簿中。</translation></message>
     <message id="close"><source>Close</source><translation>關閉</translation></message>
+    <message id="color_palette"><source>Color palette</source><translation>調色盤</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>使用電子郵件繼續</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>使用 Facebook 繼續</translation></message>
     <message id="create_account"><source>Create account</source><translation>建立帳號</translation></message>
+    <message id="current_color"><source>Current color</source><translation>目前顏色</translation></message>
+    <message id="custom_color"><source>Custom color</source><translation>自訂顏色</translation></message>
     <message id="done"><source>Done</source><translation>完成</translation></message>
     <message id="email"><source>E-mail</source><translation>電子郵件</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>電子郵件或密碼不正確。</translation></message>
@@ -51,8 +54,11 @@
     <message id="mosaic"><source>Mosaic</source><translation>馬賽克</translation></message>
     <message id="music"><source>Music</source><translation>音樂</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>請為相片加上標題或標籤。</translation></message>
+    <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
+    <message id="original_colors"><source>Original colors</source><translation>原始顏色</translation></message>
     <message id="password"><source>Password</source><translation>密碼</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>密碼至少需要 6 個字元。</translation></message>
     <message id="patterns"><source>Patterns</source><translation>圖樣</translation></message>

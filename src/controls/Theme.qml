@@ -14,6 +14,7 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color panel: "#F2F3F5"
     readonly property color panelPressed: "#E4E4E4"
+    readonly property color plate: "#E9ECF1"
     readonly property color tilePressed: "#C5CDDA"
     readonly property color line: "#DDE0E6"
     readonly property color outline: "#949DAC"
@@ -34,6 +35,8 @@ QtObject {
     readonly property vector3d noOffset: Qt.vector3d(0, 0, 0)
     readonly property vector3d pressedOffset: Qt.vector3d(17, 53, 108)
     readonly property vector3d selectedOffset: Qt.vector3d(40, 75, 107)
+    readonly property vector3d darkenedOffset: Qt.vector3d(-95, -95, -93)
+    readonly property vector3d switchedOnOffset: Qt.vector3d(-162, -118, -69)
 
     readonly property string fontFamily: Qt.application.font.family
     readonly property int fontCaption: Metrics.w(22)
@@ -44,6 +47,8 @@ QtObject {
 
     readonly property int radius: Metrics.w(8)
     readonly property int margin: Metrics.w(20)
+    // Glyphs reach their pictures' edges, so in a list cell they fill only this share of the picture's box.
+    readonly property real glyphShare: 0.72
     readonly property real disabledOpacity: 0.5
     // One screen pixel, but never less than a pixel of the monitor, where it would come and go.
     readonly property real hairline: Math.max(1, 1 / Stage.pixelRatio)

@@ -9,6 +9,7 @@ struct ColorListEntry {
     Q_PROPERTY(Type type MEMBER type)
     Q_PROPERTY(QColor color MEMBER color)
     Q_PROPERTY(QString src MEMBER src)
+    Q_PROPERTY(bool isPalette READ isPalette CONSTANT)
 
 public:
     /// A fixed colour, the palette picker (which holds the last colour picked), or no colour at all.
@@ -20,5 +21,6 @@ public:
     /// The icon of a `ColorAlpha` row.
     QString src;
 
+    bool isPalette() const { return type == Callout; }
     bool operator==(const ColorListEntry&) const = default;
 };

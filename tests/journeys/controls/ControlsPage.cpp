@@ -4,6 +4,8 @@
 #include "assets/Texts.h"
 
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQmlExtensionPlugin>
 
@@ -31,6 +33,7 @@ void ControlsPage::show(const QString& controls, QSize screen, Pointer pointer) 
     Fonts::load();
     m_stage = std::make_unique<Stage>(Stage::Screen{.size = screen, .dpi = screen.width() / 2});
 
+    m_stage->engine().rootContext()->setContextProperty("given", &m_given);
     QQmlComponent component(&m_stage->engine());
     component.setData(QString(pageAround).arg(controls).toUtf8(), QUrl("qrc:/Page.qml"));
     m_page = qobject_cast<QQuickItem*>(component.create());

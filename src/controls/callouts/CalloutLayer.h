@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/callouts/FloatingLayer.h"
+
+/// Opens and closes a callout. A press outside the bubble closes it, and goes on to whatever lies there.
+class CalloutLayer : public FloatingLayer {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
+    /// Whether a press outside the bubble closes it. Without this its owner must.
+    Q_PROPERTY(bool closesOnPressOutside MEMBER m_closesOnPressOutside NOTIFY requestChanged)
+
+public:
+    explicit CalloutLayer(QQuickItem* parent = nullptr);
+
+    bool isOpen() const { return m_open; }
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void close();
+
+signals:
+    void isOpenChanged();
+    void opened();
+    void closed();
+
+protected:
+    void componentComplete() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool m_open = false;
+    bool m_closesOnPressOutside = true;
+};

@@ -1,0 +1,85 @@
+#include "controls/callouts/ColorPalette.h"
+
+#include "controls/StageOf.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize designSize{441, 169};
+constexpr int frameMs = 16;
+
+/// The colour at a point of the design: a column of greys, then the hues, which end where a drag stops taking colours.
+QRgb paletteColor(double x, double y) {
+    constexpr double firstHue = 44;
+    constexpr double lastHue = 420;
+    // Pure white, pure hues and pure black each get a band that a finger can hit.
+    constexpr double band = 8;
+    constexpr double ramp = (designSize.height() - 3 * band) / 2;
+    const auto along = [](double position, double length) { return std::clamp(position / length, 0.0, 1.0); };
+
+    const double darkness = (along(y - band, ramp) + along(y - 2 * band - ramp, ramp)) / 2;
+    const double hue = std::fmod(along(x - firstHue, lastHue - firstHue), 1.0);
+    return QColor::fromHslF(static_cast<float>(hue), x < firstHue ? 0 : 1, static_cast<float>(1 - darkness)).rgb();
+}
+
+QImage paletteImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    const double scale = static_cast<double>(designSize.width()) / size.width();
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, paletteColor((x + 0.5) * scale, (y + 0.5) * scale));
+    }
+    return image;
+}
+
+} // namespace
+
+ColorPalette::ColorPalette(QQuickItem* parent) : TextureItem(parent) {
+    setAcceptedMouseButtons(Qt::LeftButton);
+}
+
+void ColorPalette::componentComplete() {
+    TextureItem::componentComplete();
+    const PublicVarsList& gLength = stageOf(*this).gLength();
+    setBitmap(paletteImage({gLength.w(designSize.width()), gLength.w(designSize.height())}));
+    setImplicitSize(bitmap().width(), bitmap().height());
+    m_markerSize = gLength.w(38);
+    m_leftLimit = 2 * gLength.iconWidthFactor;
+    m_rightLimit = width() - m_markerSize / 2.0 - m_leftLimit;
+    moveMarker(boundingRect().center());
+}
+
+void ColorPalette::mousePressEvent(QMouseEvent* event) {
+    moveMarker(event->position());
+    takeColor(event->position());
+}
+
+void ColorPalette::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF point = event->position();
+    if (!contains(point))
+        return;
+    moveMarker(point);
+    if (point.x() > m_leftLimit && point.x() <= m_rightLimit)
+        takeColor(point);
+}
+
+void ColorPalette::mouseReleaseEvent(QMouseEvent* event) {
+    if (contains(event->position()))
+        emit lifted();
+}
+
+void ColorPalette::moveMarker(QPointF point) {
+    m_marker = point;
+    emit markerChanged();
+}
+
+void ColorPalette::takeColor(QPointF point) {
+    m_pixelValue = bitmap().pixelColor(std::clamp(static_cast<int>(point.x()), 0, bitmap().width() - 1),
+                                       std::clamp(static_cast<int>(point.y()), 0, bitmap().height() - 1));
+    emit pixelValueChanged();
+    if (!m_oncePerFrame)
+        emit picked();
+    else if (!m_nextFrame.isRunning())
+        m_nextFrame.start(frameMs, [this] { emit picked(); });
+}

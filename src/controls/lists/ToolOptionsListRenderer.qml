@@ -1,0 +1,50 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+
+// A cell of an option strip: an icon, or the callout button that `callout` makes, over a label.
+PushButton {
+    id: cell
+
+    required property var row
+    property bool selected: false
+    property alias callout: host.sourceComponent
+    readonly property MyCalloutButton calloutButton: host.item as MyCalloutButton
+    readonly property bool highlighted: calloutButton ? calloutButton.down || calloutButton.isDropDownOpen
+                                                      : down || (selected && row.showsSelection)
+
+    implicitWidth: Metrics.w(row.cellWidth)
+    text: row.lang ? qsTrId(row.lang) : row.name
+
+    PictureView {
+        y: Metrics.h(86) - Math.round(height / 2)
+        width: cell.width
+        height: Metrics.h(Math.min(cell.row.iconHeight, 102 * Theme.glyphShare))
+        source: cell.row.srcDown && cell.calloutButton?.isDropDownOpen ? cell.row.srcDown
+                                                                       : cell.row.src || (cell.calloutButton?.shownIcon ?? "")
+        colorOffset: cell.highlighted ? Theme.selectedOffset : Theme.noOffset
+    }
+
+    Label {
+        x: Metrics.w(3)
+        y: Metrics.h(146)
+        width: cell.width - 2 * x
+        height: Metrics.h(30)
+        text: cell.text
+        color: cell.highlighted ? Theme.accent : Theme.ink
+        font.pixelSize: Metrics.h(24)
+        medium: cell.highlighted
+        horizontalAlignment: Text.AlignHCenter
+    }
+
+    // The button covers icon and label, so that a tap on either opens it, and leaves the drawing to the cell.
+    Loader {
+        id: host
+
+        y: Metrics.h(28)
+        width: cell.width
+        height: cell.height - y
+        opacity: 0
+        onLoaded: item.text = Qt.binding(() => cell.text)
+    }
+}
