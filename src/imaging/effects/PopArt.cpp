@@ -1,0 +1,90 @@
+#include "imaging/effects/PopArt.h"
+
+#include "assets/AssetRegistry.h"
+#include "imaging/blocks/Compositing.h"
+#include "imaging/blocks/Detail.h"
+#include "imaging/blocks/RecentPictures.h"
+#include "imaging/blocks/Tones.h"
+#include "raster/Fill.h"
+#include "raster/Resample.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace {
+
+using Stops = std::vector<GradientStop>;
+
+constexpr double diagonal = -std::numbers::pi / 4;
+constexpr double upwards = -std::numbers::pi / 2;
+
+const Stops sunset{{0, 0x0A00B2}, {128, 0xFF0000}, {255, 0xFFFC00}};
+const Stops rainbow{{0, 0xFF0000},   {38, 0xFF00FF},  {85, 0x0000FF}, {128, 0x00FFFF},
+                    {170, 0x00FF00}, {214, 0xFFFF00}, {255, 0xFF0000}};
+const Stops darkRainbow{{0, 0xFF0000},   {38, 0xFF00FF},  {85, 0x0000FF}, {128, 0x086464},
+                        {170, 0x004EFF}, {214, 0x696906}, {255, 0xFF0000}};
+const Stops bands{{51, 0xFF0000},  {58, 0xFF0068},  {102, 0xFF00FF}, {108, 0x8300FF}, {153, 0x0000FF},
+                  {158, 0x00FF00}, {204, 0x00FF00}, {208, 0xFF8A00}, {255, 0xFF8A00}};
+
+Layer scaledOnWhite(const Layer& source, double scale) {
+    return flattened(stretched(source, (source.size() * scale).expandedTo({1, 1})));
+}
+
+double scaleToFit(const Layer& source, QSizeF box) {
+    return 1 / std::max(source.width() / box.width(), source.height() / box.height());
+}
+
+Layer quarter(const Image& photo, QSizeF box) {
+    return scaledOnWhite(photo, std::min(scaleToFit(photo, box / 2), 1.0));
+}
+
+Layer gridOnBlack(const Image& photo, QSizeF box) {
+    const Image stencil = FastSmoothThreshold(quarter(photo, box), 102, 127);
+    const auto inked = [&](QRgb colour) { return DuoTone(stencil, colour, 0x000000); };
+    return FourImageFillSprt(inked(0x00CE00), inked(0x00E6FF), inked(0xFFF700), inked(0xFF598E));
+}
+
+Layer pastelGrid(const Image& photo, QSizeF box) {
+    const Image small = quarter(photo, box);
+    const auto toned = [&](QRgb light, QRgb dark) { return EnhanceDetail2(DuoTone(small, light, dark), 50); };
+    return FourImageFillSprt(toned(0xB4F09B, 0xAD3232), toned(0x9DF3F4, 0xCD35FF), toned(0xEEEF84, 0x0088FF),
+                             toned(0xF2B4E7, 0x2E7A00));
+}
+
+Layer rainbowGrid(const Image& photo, QSizeF box) {
+    const Image stencil = FastSmoothThreshold(quarter(photo, box), 102, 127);
+    const Layer grid = FourImageFillSprt(stencil, stencil, stencil, stencil);
+    const Layer fitted = scaledOnWhite(grid, scaleToFit(grid, photo.size()));
+    return TwoImageBlend(fitted, linearGradient(photo.size(), darkRainbow, diagonal), Blend::Screen);
+}
+
+Layer stencilOf(const Image& photo) {
+    return FastSmoothThreshold(photo, 60, 150);
+}
+
+Layer underGradient(const Layer& stencil, const Stops& stops, double angle, Blend mode) {
+    return TwoImageBlend(stencil, linearGradient(stencil.size(), stops, angle), mode);
+}
+
+Layer dottedRainbow(const Image& photo) {
+    const Image dots = recentPicture(EffectTextures, "TextureHalftone");
+    const Layer screen = tiled(scaledOnWhite(dots, photo.width() / 8.0 / dots.width()), photo.size());
+    const Layer coloured = underGradient(flattened(stencilOf(photo)), rainbow, diagonal, Blend::Darken);
+    return TwoImageBlend(coloured, screen, Blend::Overlay, 0.4);
+}
+
+} // namespace
+
+Image PopArt(const Image& photo, int preset, QSizeF box) {
+    switch (preset) {
+    case 1: return gridOnBlack(photo, box);
+    case 2: return pastelGrid(photo, box);
+    case 3: return rainbowGrid(photo, box);
+    case 4: return underGradient(stencilOf(photo), sunset, upwards, Blend::Screen);
+    case 5: return underGradient(stencilOf(photo), rainbow, diagonal, Blend::Darken);
+    case 6: return underGradient(stencilOf(photo), bands, diagonal, Blend::Overlay);
+    case 7: return dottedRainbow(photo);
+    case 8: return underGradient(stencilOf(photo), sunset, upwards, Blend::Overlay);
+    default: return {};
+    }
+}

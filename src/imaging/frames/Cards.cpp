@@ -1,0 +1,76 @@
+#include "imaging/frames/Cards.h"
+
+#include "imaging/blocks/ImageUtils.h"
+#include "imaging/frames/FrameEntry.h"
+#include "imaging/frames/FrameParts.h"
+#include "raster/Resample.h"
+#include "raster/Rounding.h"
+
+#include <algorithm>
+
+namespace {
+
+Image squareWindow(const Image& photo, std::optional<double> position) {
+    return ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop, .position = position});
+}
+
+Layer cardOf(const Image& picture, double scaleX, double scaleY) {
+    return flattened(stretched(picture, QSize(picture.width() * scaleX, picture.height() * scaleY).expandedTo({1, 1})));
+}
+
+/// The scale that makes a side of the picture longer than that of the window by so many per cent.
+double scaleAround(double window, double picture, double percent) {
+    return window / picture * (1 + percent / 100);
+}
+
+Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode) {
+    const QPoint at(roundHalfUp(corner.x()), roundHalfUp(corner.y()));
+    return blended(card, recessed(window, window.width() / 72.0, 1), {.mode = mode, .at = at});
+}
+
+} // namespace
+
+Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+    constexpr double cardPerWindow = 1.14;
+    const QSizeF largest = row.isBig ? QSizeF(840, 940) : QSizeF(470, 530);
+
+    const Image window = squareWindow(photo, position);
+    const bool tooLarge = window.width() * cardPerWindow > largest.width();
+    const int side = tooLarge ? int(std::ceil(largest.width() / cardPerWindow)) : window.width();
+    const int width = int(std::ceil(side * cardPerWindow));
+    const int height = roundHalfUp(largest.height() * width / largest.width());
+    const int margin = (width - side + 1) / 2;
+
+    const Layer card = recessed(stretched(polaroidTex1(), {width, height}), side / 72.0, 0.2);
+    return blended(card, recessed(stretched(window, {side, side}), 10, 0.8), {.at = {margin, margin}});
+}
+
+Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+    Layer window = squareWindow(photo, position);
+    if (row.isRoundedCorner)
+        window = RoundedCorner(window, window.rect(), window.width() / 18.0);
+
+    const Image picture = framePicture(row);
+    const double scale = scaleAround(window.width(), picture.width(), row.frameFactor);
+    const Layer card = cardOf(picture, scale, scale);
+    return mounted(card, window, {card.width() / row.factorX, card.height() / row.factorY}, row.blendMode);
+}
+
+Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+    const Image window = ImageUtils::aspectRatioCrop(photo, row.aspRatio, position);
+    const bool isPortrait = window.height() > window.width();
+    const bool exchanged = isPortrait && row.irregular;
+
+    const Image picture = framePicture(row, isPortrait);
+    const double wider = exchanged ? row.frameFactor2 : row.frameFactor;
+    const double taller = exchanged ? row.frameFactor : row.frameFactor2;
+    const Layer card = cardOf(picture, scaleAround(window.width(), picture.width(), wider),
+                              scaleAround(window.height(), picture.height(), taller));
+
+    QPointF corner(card.width() / row.factorX, card.height() / row.factorY);
+    if (exchanged) {
+        const double top = card.height() / row.factorX;
+        corner = {row.irregularXY ? top : card.width() / row.factorY, top};
+    }
+    return mounted(card, window, corner, row.blendMode);
+}

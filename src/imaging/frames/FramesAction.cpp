@@ -1,0 +1,62 @@
+#include "imaging/frames/FramesAction.h"
+
+#include "imaging/frames/Borders.h"
+#include "imaging/frames/Cards.h"
+#include "imaging/frames/Postage.h"
+
+#include <cmath>
+
+namespace {
+
+/// The range of a window that leaves `room` of the photo's longer side free.
+WindowRange rangeAlong(double room, double longerSide) {
+    return {room / 2 / longerSide, room / longerSide, room / longerSide >= 0.01};
+}
+
+WindowRange squareWindowRange(double width, double height) {
+    WindowRange range = rangeAlong(std::abs(width - height), std::max(width, height));
+    range.isOpen |= width > height;
+    return range;
+}
+
+WindowRange oblongWindowRange(double width, double height, double ratio) {
+    const auto inPixels = [](double start, double end) { return WindowRange{start, end, end > 5}; };
+    if (width < height)
+        return width * ratio > height ? WindowRange() : rangeAlong(height - width * ratio, height);
+    if (width == height)
+        return inPixels(0, std::ceil(height - height / ratio));
+    if (width / ratio <= height)
+        return inPixels(0, height - width / ratio);
+    const double room = std::ceil(width - height * ratio);
+    return inPixels(room / 2, room);
+}
+
+} // namespace
+
+Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+    const double amount = row.amount.value_or(row.startAmount());
+    switch (row.method) {
+    case FrameMethod::Frames:
+    case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
+    case FrameMethod::Polaroid: return polaroid(photo, row, position);
+    case FrameMethod::PolaroidNew:
+    case FrameMethod::Vintage: return polaroidNew(photo, row, position);
+    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position);
+    case FrameMethod::Postage: return postage(photo);
+    case FrameMethod::Rounded: return roundedCorner(photo, amount);
+    case FrameMethod::BasicBorder: return basicBorder(photo, amount, row.borderColor);
+    case FrameMethod::DropShadow: return zvDropShadow(photo, amount);
+    case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
+    }
+    return {};
+}
+
+WindowRange FramesAction::windowRange(QSize photo, const FrameEntry& row) {
+    switch (row.method) {
+    case FrameMethod::Polaroid:
+    case FrameMethod::PolaroidNew:
+    case FrameMethod::Vintage: return squareWindowRange(photo.width(), photo.height());
+    case FrameMethod::PolaroidAcpect: return oblongWindowRange(photo.width(), photo.height(), row.aspRatio);
+    default: return {};
+    }
+}
