@@ -55,8 +55,7 @@ Image fitted(const Image& source, QSizeF box, const ResizeOptions& options) {
     }
     if (box.isEmpty())
         throw std::invalid_argument("Nothing fits into an empty box");
-    // The order of these divisions decides whether a side comes out a hair below a whole number.
-    const double scale = 1 / std::max(w / box.width(), h / box.height());
+    const double scale = fitScale(source.size(), box);
     return scaled(source, scale, scale, options.turn);
 }
 
@@ -85,6 +84,11 @@ Layer centreWindow(const Image& source, QSizeF box) {
 }
 
 } // namespace
+
+double fitScale(QSize size, QSizeF box) {
+    // The order of these divisions decides whether a side comes out a hair below a whole number.
+    return 1 / std::max(size.width() / box.width(), size.height() / box.height());
+}
 
 Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options) {
     switch (options.mode) {

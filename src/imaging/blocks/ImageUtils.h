@@ -36,6 +36,9 @@ struct ResizeOptions {
     bool orientBox = false;
 };
 
+/// The largest scale at which a picture of that size fits into the box.
+double fitScale(QSize size, QSizeF box);
+
 Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options = {});
 
 /// The null image for `Turn::None`.

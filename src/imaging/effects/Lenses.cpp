@@ -39,7 +39,8 @@ Layer bandInFocus(const Image& photo, const TiltShiftParams& params) {
 
 Layer ellipseInFocus(const Image& photo, const TiltShiftParams& params) {
     const double inner = 230 - params.size;
-    const Layer zone = radialGradient(photo.size(), {sharpAt(inner), blurredAt(255)}, slide(photo.size(), params, inner));
+    const Layer zone =
+        radialGradient(photo.size(), {sharpAt(inner), blurredAt(255)}, slide(photo.size(), params, inner));
     const double spread = params.blur_amountXY.value_or(0.007 * photo.width());
     const Layer soft = flattened(BlurChange(photo, params.blur_amount, spread, spread), 0x000000);
     return TwoImageBlend(soft, masked(photo, zone));

@@ -3,6 +3,7 @@
 #include "assets/AssetRegistry.h"
 #include "imaging/blocks/Compositing.h"
 #include "imaging/blocks/Detail.h"
+#include "imaging/blocks/ImageUtils.h"
 #include "imaging/blocks/RecentPictures.h"
 #include "imaging/blocks/Tones.h"
 #include "raster/Fill.h"
@@ -30,12 +31,8 @@ Layer scaledOnWhite(const Layer& source, double scale) {
     return flattened(stretched(source, (source.size() * scale).expandedTo({1, 1})));
 }
 
-double scaleToFit(const Layer& source, QSizeF box) {
-    return 1 / std::max(source.width() / box.width(), source.height() / box.height());
-}
-
 Layer quarter(const Image& photo, QSizeF box) {
-    return scaledOnWhite(photo, std::min(scaleToFit(photo, box / 2), 1.0));
+    return scaledOnWhite(photo, std::min(ImageUtils::fitScale(photo.size(), box / 2), 1.0));
 }
 
 Layer gridOnBlack(const Image& photo, QSizeF box) {
@@ -54,7 +51,7 @@ Layer pastelGrid(const Image& photo, QSizeF box) {
 Layer rainbowGrid(const Image& photo, QSizeF box) {
     const Image stencil = FastSmoothThreshold(quarter(photo, box), 102, 127);
     const Layer grid = FourImageFillSprt(stencil, stencil, stencil, stencil);
-    const Layer fitted = scaledOnWhite(grid, scaleToFit(grid, photo.size()));
+    const Layer fitted = scaledOnWhite(grid, ImageUtils::fitScale(grid.size(), photo.size()));
     return TwoImageBlend(fitted, linearGradient(photo.size(), darkRainbow, diagonal), Blend::Screen);
 }
 

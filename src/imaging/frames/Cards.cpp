@@ -48,7 +48,7 @@ Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> 
 Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position) {
     Layer window = squareWindow(photo, position);
     if (row.isRoundedCorner)
-        window = RoundedCorner(window, window.rect(), window.width() / 18.0);
+        window = RoundedCorner(window, window.width() / 18.0);
 
     const Image picture = framePicture(row);
     const double scale = scaleAround(window.width(), picture.width(), row.frameFactor);

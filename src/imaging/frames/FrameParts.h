@@ -2,8 +2,6 @@
 
 #include "raster/Layer.h"
 
-#include <QRectF>
-
 struct FrameEntry;
 
 /// The row's frame picture, given a quarter turn clockwise if asked.
@@ -15,5 +13,5 @@ Image polaroidTex1();
 /// The source with a soft shadow inside its edges, as if it lay a little below what surrounds it.
 Layer recessed(const Layer& source, double blur, double alpha, QRgb colour = 0x000000);
 
-/// The source with the corners of `box` rounded off.
-Layer RoundedCorner(const Layer& source, const QRectF& box, double radius);
+/// The source with its corners rounded off to transparency.
+Layer RoundedCorner(const Layer& source, double radius);

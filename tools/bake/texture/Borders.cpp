@@ -17,12 +17,12 @@ Field outside(const Field& depth) {
 /// Streaks that run along whichever edge is nearest, as the strokes of a brush taken round the sheet.
 Field alongEdges(const Sheet& sheet, float length, float width) {
     const QSizeF size = sheet.size();
-    const Field upright = ramp(Field::of(sheet.size(),
-                                         [=](float x, float y) {
-                                             return std::min<float>(y, size.height() - y) -
-                                                    std::min<float>(x, size.width() - x);
-                                         }),
-                               -50, 50);
+    const Field upright =
+        ramp(Field::of(sheet.size(),
+                       [=](float x, float y) {
+                           return std::min<float>(y, size.height() - y) - std::min<float>(x, size.width() - x);
+                       }),
+             -50, 50);
     return sheet.streaks({width, length}, 0.8F) * upright + sheet.streaks({length, width}, 0.8F) * ~upright;
 }
 

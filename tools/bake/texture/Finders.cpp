@@ -102,8 +102,8 @@ QImage scratchedPlate() {
 QImage focusBrackets() {
     Sheet sheet(104, Sheet::white);
     const QPointF centre = sheet.inset(0).center();
-    const QList<QLineF> marks = brackets(QRectF(centre - QPointF(170, 125), QSizeF(340, 250)), 44) +
-                                crosshair(centre, 12, 24);
+    const QList<QLineF> marks =
+        brackets(QRectF(centre - QPointF(170, 125), QSizeF(340, 250)), 44) + crosshair(centre, 12, 24);
     sheet.lay(finderBlack, etched(sheet, brackets(sheet.inset(104), 120), 7) | etched(sheet, marks, 4.5F));
     sheet.lay(0x302C28, dust(sheet, 150, 3));
     addMask(sheet, sheet.depth(34, 60), 3, 0);

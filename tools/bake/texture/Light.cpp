@@ -112,10 +112,16 @@ QImage tealPinhole() {
 } // namespace
 
 PainterTable lightPainters() {
-    return {{"overlay-vignette", overlayVignette}, {"multiply-vignette", multiplyVignette},
-            {"evening-glow", eveningGlow},         {"light-leaks", lightLeaks},
-            {"expired-slide", expiredSlide},       {"baked-negative", bakedNegative},
-            {"soft-grain", softGrain},             {"pushed-grain", pushedGrain},
-            {"pinhole-plate", pinholePlate},       {"toy-camera-fog", toyCameraFog},
-            {"amber-pinhole", amberPinhole},       {"teal-pinhole", tealPinhole}};
+    return {{"overlay-vignette", overlayVignette},
+            {"multiply-vignette", multiplyVignette},
+            {"evening-glow", eveningGlow},
+            {"light-leaks", lightLeaks},
+            {"expired-slide", expiredSlide},
+            {"baked-negative", bakedNegative},
+            {"soft-grain", softGrain},
+            {"pushed-grain", pushedGrain},
+            {"pinhole-plate", pinholePlate},
+            {"toy-camera-fog", toyCameraFog},
+            {"amber-pinhole", amberPinhole},
+            {"teal-pinhole", tealPinhole}};
 }

@@ -76,9 +76,8 @@ Field shells(QSize size, float from, float to) {
 
 /// Positive on the two upright sides, negative on the other two, and 0 along the mitres.
 Field uprightness(QSize size) {
-    return Field::of(size, [=](float x, float y) {
-        return std::min(y, size.height() - y) - std::min(x, size.width() - x);
-    });
+    return Field::of(size,
+                     [=](float x, float y) { return std::min(y, size.height() - y) - std::min(x, size.width() - x); });
 }
 
 /// Lights the heights as metal: hard highlights, and tarnish in the hollows.

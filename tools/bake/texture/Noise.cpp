@@ -19,9 +19,9 @@ std::vector<Taps> wrappingTaps(int from, int to) {
         const int cell = int(position);
         const float t = position - cell;
         const float s = 1 - t;
-        taps[i] = {{(cell + from - 1) % from, cell, (cell + 1) % from, (cell + 2) % from},
-                   {s * s * s / 6, (3 * t * t * t - 6 * t * t + 4) / 6, (3 * s * s * s - 6 * s * s + 4) / 6,
-                    t * t * t / 6}};
+        taps[i] = {
+            {(cell + from - 1) % from, cell, (cell + 1) % from, (cell + 2) % from},
+            {s * s * s / 6, (3 * t * t * t - 6 * t * t + 4) / 6, (3 * s * s * s - 6 * s * s + 4) / 6, t * t * t / 6}};
     }
     return taps;
 }

@@ -18,8 +18,8 @@ int stored(float level) {
 } // namespace
 
 Sheet::Sheet(uint32_t seed, QRgb ground, QSize size)
-    : m_seed(seed), m_size(size),
-      m_channels{Field(size, qRed(ground)), Field(size, qGreen(ground)), Field(size, qBlue(ground))} {}
+    : m_seed(seed),
+      m_size(size), m_channels{Field(size, qRed(ground)), Field(size, qGreen(ground)), Field(size, qBlue(ground))} {}
 
 QRectF Sheet::inset(double margin) const {
     return QRectF({}, m_size).adjusted(margin, margin, -margin, -margin);

@@ -107,7 +107,8 @@ Field tramlines(const Sheet& sheet, int count) {
     const Field lines = sheet.shapes([&](QPainter& painter) {
         Dice dice = sheet.dice(count);
         for (int i = 0; i < count; ++i) {
-            const Walk walk{{dice.roll() * sheet.size().width(), 0}, fullTurn / 4, 1.1F * sheet.size().height(), 0.002F};
+            const Walk walk{
+                {dice.roll() * sheet.size().width(), 0}, fullTurn / 4, 1.1F * sheet.size().height(), 0.002F};
             const float depth = dice.mostlySmall(0.35F, 1);
             stroke(painter, wander(dice, walk), 0.6F + 2 * depth, depth);
         }

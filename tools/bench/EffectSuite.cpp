@@ -1,0 +1,21 @@
+#include "bench/Suite.h"
+#include "imaging/effects/CallEffects.h"
+#include "imaging/frames/FramesAction.h"
+
+namespace {
+
+void measureEffects(const QString& family, const Image& (*photo)()) {
+    for (const EffectEntry& row : effectCatalogue())
+        measure(family + row.id, [=] { return CallEffects().doCall(photo(), row); });
+}
+
+const Suite effectsAndFrames([] {
+    measureEffects("effect/", fullPhoto);
+    measureEffects("preview/", previewPhoto);
+    for (FrameEntry row : frameCatalogue()) {
+        row.isBig = true;
+        measure("frame/" + row.name, [row] { return FramesAction::doCall(fullPhoto(), row); });
+    }
+});
+
+} // namespace
