@@ -4,7 +4,8 @@
 #include <QPainterPath>
 
 Bubble::Bubble(QQuickItem* parent) : DrawnItem(parent) {
-    for (const auto changed : {&Bubble::lookChanged, &Bubble::borderWidthChanged, &Bubble::radiusChanged})
+    for (const auto changed :
+         {&Bubble::lookChanged, &Bubble::arrowChanged, &Bubble::borderWidthChanged, &Bubble::radiusChanged})
         connect(this, changed, this, &Bubble::redraw);
 }
 

@@ -16,9 +16,9 @@ class Bubble : public DrawnItem {
     Q_PROPERTY(double radius MEMBER m_radius NOTIFY radiusChanged)
     /// The width of the arrow's base, and its depth.
     Q_PROPERTY(QSizeF arrowSize MEMBER m_arrowSize NOTIFY lookChanged)
-    Q_PROPERTY(Arrow arrow MEMBER m_arrow NOTIFY lookChanged)
+    Q_PROPERTY(Arrow arrow MEMBER m_arrow NOTIFY arrowChanged)
     /// Where the arrow points. It stops short of the corners.
-    Q_PROPERTY(double arrowX MEMBER m_arrowX NOTIFY lookChanged)
+    Q_PROPERTY(double arrowX MEMBER m_arrowX NOTIFY arrowChanged)
 
 public:
     enum Arrow { NoArrow, Up, Down };
@@ -28,6 +28,7 @@ public:
 
 signals:
     void lookChanged();
+    void arrowChanged();
     void borderWidthChanged();
     void radiusChanged();
 

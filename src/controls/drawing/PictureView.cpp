@@ -72,12 +72,20 @@ QImage PictureView::draw(QSize pixels) const {
     return m_round ? discOf(image) : image;
 }
 
+void PictureView::componentComplete() {
+    DrawnItem::componentComplete();
+    updateImplicitSize();
+}
+
 void PictureView::geometryChange(const QRectF& now, const QRectF& before) {
     DrawnItem::geometryChange(now, before);
     updateImplicitSize();
 }
 
 void PictureView::updateImplicitSize() {
+    // Until then it is not known which sides are set.
+    if (!isComponentComplete())
+        return;
     const QSizeF own = m_ownSize;
     if (own.isEmpty())
         setImplicitSize(0, 0);

@@ -33,6 +33,7 @@ signals:
 
 protected:
     QImage draw(QSize pixels) const override;
+    void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
 private:

@@ -1,0 +1,62 @@
+#include "ControlsPage.h"
+
+using namespace testing;
+
+namespace {
+
+using Buttons = ControlsPage;
+
+TEST_F(Buttons, ShowTheirStateByColour) {
+    show(R"(Row { MyButton { id: icon; text: "Icon"; sourceIcon: "starFilled" }
+                  MyToggleButton { text: "Toggle"; sourceIcon: "starFilled" }
+                  MyTextButton { objectName: "Text"; height: 90; backgroundColor: "black" } })");
+    const auto colourOf = [&](const char* name) { return colourAt(boundsOf(name).center()); };
+    const QColor ink(0x353D4F);
+    const struct {
+        const char* name;
+        QColor resting, held, after;
+    } cases[] = {
+        {"Icon", ink, 0x4672BB, ink}, {"Toggle", ink, ink, 0x5D88BA}, {"Text", Qt::black, 0x3F3F3F, Qt::black}};
+    for (const auto& [name, resting, held, after] : cases) {
+        EXPECT_EQ(colourOf(name), resting) << name;
+        press(boundsOf(name).center());
+        EXPECT_EQ(colourOf(name), held) << name;
+        release();
+        EXPECT_EQ(colourOf(name), after) << name;
+    }
+}
+
+TEST_F(Buttons, TheSwitchIsTappedOrDraggedAndSilentWhenSetFromCode) {
+    show(R"(MyToggleSwitch { id: paint; x: 100; y: 100; text: "Paint"; onToggled: note(selected) })");
+    EXPECT_EQ(boundsOf("Paint").size(), QSizeF(105, 62));
+    const QPointF left(120, 131);
+    const QPointF right(185, 131);
+    tap("Paint");
+    EXPECT_EQ(colourAt(left), QColor(0x5D89BA));
+    drag(right, left - QPointF(30, 0));
+    EXPECT_EQ(colourAt(right), Qt::white);
+    EXPECT_THAT(notes(), ElementsAre("true", "false"));
+
+    run("paint.selected = true");
+    EXPECT_THAT(notes(), IsEmpty());
+}
+
+TEST_F(Buttons, TabBarsAnnounceOnlyANewChoice) {
+    show(R"(Column { TwoTabBar { labels: ["Text", "Background"]; onChange: index => note(index) }
+                     LoginButtonBar { labels: ["Log in", "Register"]; onChange: index => note(index) } })");
+    for (const char* tab : {"Text", "Background", "Background", "Text", "Log in", "Register"})
+        tap(tab);
+    EXPECT_THAT(notes(), ElementsAre("1", "0", "1"));
+}
+
+TEST_F(Buttons, ATextInputTradesItsPromptForWhatIsTyped) {
+    show(R"(MyTextInput { id: input; prompt: "Title"; width: 400; height: 80; onAccepted: note(text) })");
+    const QImage prompted = screenshot();
+    tap("Title");
+    type(" \n");
+    run("input.focus = false");
+    EXPECT_THAT(notes(), ElementsAre(" "));
+    EXPECT_NE(screenshot(), prompted);
+}
+
+} // namespace

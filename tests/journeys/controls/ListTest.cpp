@@ -1,0 +1,85 @@
+#include "ControlsPage.h"
+#include "assets/AssetRegistry.h"
+#include "assets/Texts.h"
+#include "controls/lists/ThumbLabelEntry.h"
+
+#include <QQmlEngine>
+
+using namespace testing;
+
+namespace {
+
+class Strip : public ControlsPage {
+protected:
+    void SetUp() override {
+        give("rows", rows());
+        show(R"(property int chosen: -1
+                ThumbLabelList { id: strip; y: 900; rows: given.rows; selectedIndex: chosen
+                    onChange: index => note("change " + index); onItemClick: index => note("click " + index) })");
+    }
+
+    static QList<ThumbLabelEntry> rows() {
+        QList<ThumbLabelEntry> rows{{.src = "cropIcon", .lang = "opacity"}};
+        while (rows.size() < 40)
+            rows.append({.src = "hueIcon", .name = QString("Row %1").arg(rows.size())});
+        return rows;
+    }
+};
+
+TEST_F(Strip, TellsTapsFromScrollsAndFromSelectionsSetInCode) {
+    EXPECT_EQ(run("strip.selectedIndex"), -1);
+    tap("Row 1");
+    tap("Row 1");
+    EXPECT_THAT(notes(), ElementsAre("change 1", "click 1", "click 1"));
+
+    run("chosen = 2");
+    EXPECT_EQ(run("strip.selectedIndex"), 2);
+    drag({600, 1000}, {100, 1000});
+    EXPECT_FALSE(sees("Row 1"));
+    EXPECT_THAT(notes(), IsEmpty());
+}
+
+TEST_F(Strip, ScrollGroupCentresACellAsFarAsTheEndsAllow) {
+    const std::pair<int, double> leftEdges[] = {{20, 229.5}, {39, 459}, {38, 278}, {1, 181}};
+    for (const auto& [index, left] : leftEdges) {
+        run(QString("strip.scrollGroup(%1)").arg(index));
+        settle();
+        EXPECT_NEAR(boundsOf(*find(QString("Row %1").arg(index))->parentItem()).x(), left, 1) << index;
+    }
+}
+
+TEST_F(Strip, RelabelsWhenTheLanguageChanges) {
+    Texts::install("de_DE");
+    stage().engine().retranslate();
+    EXPECT_TRUE(sees("Deckkraft"));
+    EXPECT_TRUE(sees("Row 1"));
+}
+
+class Tiles : public ControlsPage, public WithParamInterface<StageDriver::Pointer> {};
+
+TEST_P(Tiles, TheFirstTapChoosesAndTheSecondOpensTheSettings) {
+    give("rows", IconsResource.keys());
+    show(R"(MyTileList { id: grid; y: 700; rows: given.rows; isSettingsShow: true
+                onItemClick: index => note("click " + index); onSettingsClick: index => note("settings " + index) })",
+         {640, 1136}, GetParam());
+    const QPointF sixth(240, 940);
+    tapAtOnce(sixth);
+    wait(80);
+    tap(sixth);
+    EXPECT_THAT(notes(), ElementsAre("click 5", "settings 5"));
+
+    tap(IconsResource.keys().at(60));
+    EXPECT_THAT(notes(), ElementsAre("click 60"));
+
+    give("rows", InterfaceGlyphs.keys());
+    EXPECT_EQ(run("grid.selectedIndex"), -1);
+    run("grid.isSettingsShow = false");
+    tapAtOnce(sixth);
+    wait(80);
+    tap(sixth);
+    EXPECT_THAT(notes(), ElementsAre("click 5", "click 5"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FingerAndMouse, Tiles, Values(StageDriver::Pointer::Finger, StageDriver::Pointer::Mouse));
+
+} // namespace
