@@ -10,25 +10,28 @@
 
 namespace {
 
-constexpr int cellSide = 380;
 constexpr int gap = 12;
 constexpr int labelHeight = 26;
-constexpr int columns = 5;
-constexpr int cellsToAPage = 20;
 
-std::map<QString, PhotoSheet::Filler>& fillersByName() {
-    static std::map<QString, PhotoSheet::Filler> fillers;
-    return fillers;
+struct SheetPlan {
+    PhotoSheet::Filler fill;
+    SheetGrid grid;
+};
+
+std::map<QString, SheetPlan>& plansByName() {
+    static std::map<QString, SheetPlan> plans;
+    return plans;
 }
 
 } // namespace
 
 void ContactSheet::add(const QString& label, const Image& picture) {
-    m_cells.push_back({label, ImageUtils::matrixResizeImage(picture, {cellSide, cellSide})});
+    m_cells.push_back({label, ImageUtils::matrixResizeImage(picture, QSizeF(m_grid.cellSide, m_grid.cellSide))});
 }
 
 void ContactSheet::save(const QString& folder, const QString& name) const {
     const int count = static_cast<int>(m_cells.size());
+    const int cellsToAPage = m_grid.columns * m_grid.rows;
     for (int first = 0; first < count; first += cellsToAPage) {
         const QString number = count > cellsToAPage ? QString("-%1").arg(first / cellsToAPage + 1) : QString();
         writeImage(page({m_cells.begin() + first, m_cells.begin() + std::min(first + cellsToAPage, count)}),
@@ -36,7 +39,8 @@ void ContactSheet::save(const QString& folder, const QString& name) const {
     }
 }
 
-Image ContactSheet::page(const std::vector<Cell>& cells) {
+Image ContactSheet::page(const std::vector<Cell>& cells) const {
+    const int columns = m_grid.columns;
     QSize box(0, 0);
     for (const Cell& cell : cells)
         box = box.expandedTo(cell.picture.size());
@@ -61,14 +65,14 @@ Image ContactSheet::page(const std::vector<Cell>& cells) {
     return sheet;
 }
 
-PhotoSheet::PhotoSheet(const char* name, Filler fill) {
-    fillersByName().emplace(name, std::move(fill));
+PhotoSheet::PhotoSheet(const char* name, Filler fill, SheetGrid grid) {
+    plansByName().emplace(name, SheetPlan{std::move(fill), grid});
 }
 
 void PhotoSheet::saveAll(const Image& photo, const QString& folder) {
-    for (const auto& [name, fill] : fillersByName()) {
-        ContactSheet sheet;
-        fill(sheet, photo);
+    for (const auto& [name, plan] : plansByName()) {
+        ContactSheet sheet(plan.grid);
+        plan.fill(sheet, photo);
         sheet.save(folder, name);
     }
 }

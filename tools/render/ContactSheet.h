@@ -6,9 +6,18 @@
 #include <functional>
 #include <vector>
 
+/// How large the pictures of a contact sheet are, and how many go on a page.
+struct SheetGrid {
+    int cellSide = 380;
+    int columns = 5;
+    int rows = 4;
+};
+
 /// Labelled pictures side by side, to be judged by eye.
 class ContactSheet {
 public:
+    explicit ContactSheet(SheetGrid grid = {}) : m_grid(grid) {}
+
     /// Keeps the picture fitted into a cell.
     void add(const QString& label, const Image& picture);
 
@@ -21,8 +30,9 @@ private:
         Image picture;
     };
 
-    static Image page(const std::vector<Cell>& cells);
+    Image page(const std::vector<Cell>& cells) const;
 
+    SheetGrid m_grid;
     std::vector<Cell> m_cells;
 };
 
@@ -31,7 +41,7 @@ class PhotoSheet {
 public:
     using Filler = std::function<void(ContactSheet& sheet, const Image& photo)>;
 
-    PhotoSheet(const char* name, Filler fill);
+    PhotoSheet(const char* name, Filler fill, SheetGrid grid = {});
 
     static void saveAll(const Image& photo, const QString& folder);
 };
