@@ -1,0 +1,88 @@
+#include "photo/History.h"
+
+#include "core/PublicVarsList.h"
+#include "imaging/blocks/ImageUtils.h"
+
+History::History(const PublicVarsList& gLength, EditState& editState) : m_gLength(gLength), m_editState(editState) {}
+
+Image History::displayCopyOf(const Image& image) const {
+    const QSize box = m_gLength.displayBox();
+    if (image.width() <= box.width() && image.height() <= box.height())
+        return image;
+    return ImageUtils::matrixResizeImage(image, box, {.ground = ImageUtils::onWhite});
+}
+
+void History::startWith(const Image& photo) {
+    const Image displayCopy = displayCopyOf(photo);
+    HistoryEntry entry = entryFor(photo, displayCopy, "Original");
+    entry.actionType = ActionType::Upload;
+    entry.effectItemIndex.clear();
+
+    emit aboutToReplacePhoto();
+    clearHistory();
+    m_editState = {.actionType = ActionType::Upload};
+    addHistory(std::move(entry), displayCopy);
+}
+
+void History::addHistoryAction(const Image& image, const QString& name) {
+    QString label = name.isEmpty() ? m_editState.historyActionName : name;
+    if (label.isEmpty())
+        label = m_editState.itemSelectedItemIndex;
+    const Image displayCopy = displayCopyOf(image);
+    addHistory(entryFor(image, displayCopy, label), displayCopy);
+    m_editState.historyActionName.clear();
+}
+
+void History::changeHistoryAction(int index) {
+    if (m_historyList.empty())
+        return;
+    if (index < 0 || index >= std::ssize(m_historyList)) {
+        emit history_read_error();
+        return;
+    }
+    const Image& image = m_historyList[index].actionImage;
+    m_displayedBitmapData = displayCopyOf(image);
+    m_readedBitmapData = image;
+    m_currentAction = index;
+    emit history_readed();
+}
+
+void History::clearHistory() {
+    m_historyList.clear();
+    releaseWorkingImages();
+}
+
+void History::park() {
+    if (!m_historyList.empty())
+        m_historyList.erase(m_historyList.begin(), m_historyList.end() - 1);
+    releaseWorkingImages();
+}
+
+HistoryEntry History::entryFor(const Image& image, const Image& displayCopy, const QString& label) const {
+    const QSize thumbBox(m_gLength.THUMB_IMG_WIDTH, m_gLength.THUMB_IMG_HEIGHT);
+    return {.actionType = m_editState.actionType,
+            .effectItemIndex = m_editState.itemSelectedItemIndex,
+            .actionName = label,
+            .thumb = ImageUtils::generateThumb(displayCopy, thumbBox),
+            .actionImage = image};
+}
+
+void History::addHistory(HistoryEntry entry, const Image& displayCopy) {
+    if (!m_historyList.empty())
+        m_historyList.erase(m_historyList.begin() + m_currentAction + 1, m_historyList.end());
+    if (std::ssize(m_historyList) > std::max(1, m_historyLength))
+        m_historyList.erase(m_historyList.begin() + 1);
+
+    m_readedBitmapData = entry.actionImage;
+    m_displayedBitmapData = displayCopy;
+    m_currentAction = static_cast<int>(m_historyList.size());
+    m_historyList.push_back(std::move(entry));
+    emit history_edded();
+}
+
+void History::releaseWorkingImages() {
+    m_readedBitmapData = {};
+    m_displayedBitmapData = {};
+    m_currentAction = 0;
+    emit cleared();
+}

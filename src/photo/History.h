@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/EditState.h"
+#include "raster/Image.h"
+
+#include <QObject>
+
+class PublicVarsList;
+
+/// One step of the photo's history.
+struct HistoryEntry {
+    ActionType actionType = ActionType::None;
+    /// The name of the catalogue row that made the step.
+    QString effectItemIndex;
+    /// The step's label.
+    QString actionName;
+    Image thumb;
+    /// The full-size result.
+    Image actionImage;
+};
+
+/// The steps of the photo being edited, and the two images of the current step that the whole editor works from.
+/// An operation that throws, for want of memory, has changed nothing.
+class History : public QObject {
+    Q_OBJECT
+
+public:
+    History(const PublicVarsList& gLength, EditState& editState);
+
+    /// Entry 0 is the photo as it was loaded.
+    const std::vector<HistoryEntry>& historyList() const { return m_historyList; }
+    int currentAction() const { return m_currentAction; }
+    /// The full-size working image; null while there is no photo or the history is parked.
+    const Image& readedBitmapData() const { return m_readedBitmapData; }
+    /// Its copy that fits the display box.
+    const Image& displayedBitmapData() const { return m_displayedBitmapData; }
+    /// An image as its display copy would be, for a preview that has changed its size.
+    Image displayCopyOf(const Image& image) const;
+
+    /// How many steps are kept besides entry 0.
+    void setHistoryLength(int length) { m_historyLength = length; }
+    int historyLength() const { return m_historyLength; }
+
+    /// Replaces everything with a new photo, as the step "Original".
+    void startWith(const Image& photo);
+    /// Adds a step after the current one. Without a name it is labelled from the edit state.
+    void addHistoryAction(const Image& image, const QString& name = {});
+    /// Makes a kept step current. A position outside the list changes nothing and gives "history_read_error".
+    void changeHistoryAction(int index);
+
+    void clearHistory();
+    /// Keeps only the last step and lets go of the working images, until `changeHistoryAction` asks for them again.
+    void park();
+
+signals:
+    /// `startWith` can no longer fail and is about to drop the present photo.
+    void aboutToReplacePhoto();
+    void history_edded();
+    void history_readed();
+    void history_read_error();
+    /// The working images are gone: by `clearHistory`, by `park`, or to make way for a new photo.
+    void cleared();
+
+private:
+    HistoryEntry entryFor(const Image& image, const Image& displayCopy, const QString& label) const;
+    void addHistory(HistoryEntry entry, const Image& displayCopy);
+    void releaseWorkingImages();
+
+    const PublicVarsList& m_gLength;
+    EditState& m_editState;
+    std::vector<HistoryEntry> m_historyList;
+    int m_currentAction = 0;
+    int m_historyLength = 3;
+    Image m_readedBitmapData;
+    Image m_displayedBitmapData;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "raster/Image.h"
+
+#include <QByteArray>
+#include <optional>
+#include <stdexcept>
+
+/// The file or the data is not a picture that can be used.
+class UnusablePhoto : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// How a photo is brought in.
+struct Intake {
+    /// A photo whose longer side exceeds this box's is fitted into the box, laid along the photo, on white.
+    std::optional<QSize> box = {};
+    /// Turns a JPEG upright by its EXIF orientation, on white. Mirrored orientations are left as they are.
+    bool upright = true;
+};
+
+// These are safe with files from anywhere and on any thread. They throw `UnusablePhoto`, or std::bad_alloc.
+
+/// All the bytes of a regular file of a photo's size.
+QByteArray readPhotoBytes(const QString& path);
+
+/// Decodes JPEG, PNG, GIF or BMP, told by content. A large JPEG is decoded at no more than the size needed.
+Image decodePhoto(const QByteArray& bytes, const Intake& intake = {});
+
+Image loadPhoto(const QString& path, const Intake& intake = {});
+
+/// A picture that is already decoded, fitted as by `Intake::box`.
+Image fittedPhoto(const Image& photo, QSize box);
