@@ -1,0 +1,283 @@
+#include "photo/Upload.h"
+
+#include "core/Services.h"
+#include "photo/History.h"
+#include "photo/PhotoDecoder.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int galleryBottom = 200;
+constexpr int convertedSide = 3000;
+constexpr qint64 mostDownloadBytes = 64LL << 20;
+constexpr int longestDownloadMs = 120'000;
+/// Lets a picker leave the screen before whatever follows it.
+constexpr int pickerLeavingMs = 100;
+/// Lets the busy indicator be painted before the work that blocks the screen.
+constexpr int indicatorPaintMs = 50;
+
+} // namespace
+
+Upload::Upload(Services& services, History& history) : m_services(services), m_history(history) {}
+
+void Upload::browseNative(Source source) {
+    if (!m_isOpenedActivity)
+        openAndroidPicker(source);
+}
+
+void Upload::reopenNative() {
+    if (m_isOpenedActivity)
+        openAndroidPicker(m_source);
+}
+
+void Upload::browseNativeIOS(Source source) {
+    if (m_isOpenedActivity)
+        return;
+    openActivity(source);
+    m_trackType = source;
+    const QSize box = m_services.settings.resizeBox();
+    if (source == Source::Camera)
+        m_services.device.iosSettings().displayCamera(replyTo(&Upload::onImagePickedNativeIOS), box.width(),
+                                                      box.height());
+    else
+        openIosPicker();
+    track();
+}
+
+void Upload::browse() {
+    beginPick();
+    m_trackType = Source::Gallery;
+    m_services.device.browseCameraRoll(replyTo(&Upload::onCameraRollAnswer));
+}
+
+void Upload::openCameraUi() {
+    beginPick();
+    m_services.device.openSystemCamera(replyTo(&Upload::onSystemCameraAnswer));
+}
+
+void Upload::desktopFile() {
+    beginPick();
+    m_services.device.openFileDialog(replyTo(&Upload::onFileDialogAnswer));
+}
+
+void Upload::androidQuzCustomGalleryStatusHandler(const QString& text) {
+    beginPick();
+    closeActivity();
+    m_services.device.gallery().closeGallery();
+    openPickedText(text);
+}
+
+void Upload::readFile(const QString& path) {
+    beginPick();
+    load(path, Keeping::ClearOnFailure);
+}
+
+void Upload::handleComplateNext(const Image& image) {
+    beginPick();
+    handOff([&] { return fittedPhoto(image, m_services.settings.resizeBox()); }) ? complete() : fail();
+}
+
+void Upload::startAndroidNativeItemForAdd(const QString& path, const std::function<void(const QString&)>& callback) {
+    const auto onAnswer = [callback](const StatusEvent& answer) {
+        callback(answer.code == Status::originalPath ? answer.level : QString());
+    };
+    m_services.device.gallery().getResizedForPath(path, convertedSide, convertedSide, {this, onAnswer});
+}
+
+void Upload::beginPick() {
+    m_pick = std::make_unique<QObject>();
+}
+
+StatusReply Upload::replyTo(Handler handler) {
+    return {m_pick.get(), std::bind_front(handler, this)};
+}
+
+void Upload::openActivity(Source source) {
+    beginPick();
+    m_source = source;
+    m_isOpenedActivity = true;
+    m_services.shell.applicationEnable(false);
+}
+
+void Upload::closeActivity() {
+    m_isOpenedActivity = false;
+    m_services.shell.applicationEnable(true);
+}
+
+void Upload::openAndroidPicker(Source source) {
+    openActivity(source);
+    const QuzoGallery& gallery = m_services.device.gallery();
+    const bool isKindle = m_services.device.profile().isKindle();
+    const int width = m_services.gLength.applicationWidth;
+    const int height = m_services.gLength.applicationHeight;
+    const StatusReply reply = replyTo(&Upload::onAndroidAnswer);
+    if (source == Source::Gallery)
+        gallery.openGallery({.isCollage = false,
+                             .defaultBucketName = qtTrId("all_photos"),
+                             .w = width,
+                             .h = height,
+                             .btm = galleryBottom,
+                             .isAmazonCamera = isKindle},
+                            reply);
+    else if (isKindle)
+        gallery.openAmazonCamera(width, height, galleryBottom, reply);
+    else
+        gallery.openCamera(reply);
+}
+
+void Upload::openIosPicker() {
+    emit pictureCovered();
+    m_services.device.iosPicker().openPicker(replyTo(&Upload::onImagePickedNativeIOS),
+                                             {.confirmText = qtTrId("use_photos"),
+                                              .backText = qtTrId("back"),
+                                              .cameraText = qtTrId("camera"),
+                                              .squareText = qtTrId("square"),
+                                              .freeText = qtTrId("free"),
+                                              .albumText = qtTrId("all_photos"),
+                                              .cropHelp = m_services.settings.firstTime("ios_native_crop_help_opened"),
+                                              .moveHelpText = qtTrId("swipe_left_or_right_to_move"),
+                                              .cropHelpText = qtTrId("crop_your_photo_right"),
+                                              .cameraRollText = qtTrId("camera_roll")});
+}
+
+void Upload::onAndroidAnswer(const StatusEvent& answer) {
+    closeActivity();
+    m_services.device.gallery().closeGallery();
+    if (answer.isOk())
+        openPickedText(answer.level);
+    else if (answer.code == Status::camera)
+        after(m_pick.get(), pickerLeavingMs, [this] { browseNative(Source::Camera); });
+    else
+        answer.isError() ? fail() : cancel();
+}
+
+void Upload::onImagePickedNativeIOS(const StatusEvent& answer) {
+    closeActivity();
+    const bool isUnsupported = answer.code == Status::notSupported;
+    if (answer.isOk()) {
+        showEditor();
+        if (answer.image.isNull())
+            load(answer.level, Keeping::Store);
+        else
+            handOff([&] { return Image::fromQImage(answer.image); }) ? complete() : fail();
+    } else if (answer.code == Status::camera) {
+        browseNativeIOS(Source::Camera);
+    } else if (m_source == Source::Camera && (isUnsupported || answer.isError())) {
+        openCameraUi();
+    } else if (answer.isError()) {
+        browse();
+    } else {
+        after(m_pick.get(), pickerLeavingMs, [this, isUnsupported] {
+            cancel();
+            if (isUnsupported)
+                m_services.shell.openToast(qtTrId("please_give_us_permission_to_access"));
+        });
+    }
+}
+
+void Upload::onCameraRollAnswer(const StatusEvent& answer) {
+    if (answer.isOk())
+        load(answer.level, Keeping::Leave);
+    else
+        answer.isCancel() ? cancel() : fail();
+}
+
+void Upload::onSystemCameraAnswer(const StatusEvent& answer) {
+    if (!answer.isOk()) {
+        cancel();
+        return;
+    }
+    m_trackType = Source::Camera;
+    load(answer.level, Keeping::Leave);
+}
+
+void Upload::onFileDialogAnswer(const StatusEvent& answer) {
+    if (!answer.isOk()) {
+        cancel();
+        return;
+    }
+    showEditor();
+    load(answer.level, Keeping::Store);
+}
+
+void Upload::openPickedText(const QString& text) {
+    const QString fileScheme = "file://";
+    const QString path = text.startsWith(fileScheme) ? text.sliced(fileScheme.size()) : text;
+    const qsizetype addressStart = QFileInfo::exists(path) ? -1 : text.indexOf("http");
+    if (text.isEmpty())
+        fail();
+    else if (addressStart >= 0)
+        urlUploadStart(QUrl(QUrl::fromPercentEncoding(text.sliced(addressStart).toUtf8())));
+    else if (path.contains(".dng", Qt::CaseInsensitive))
+        convertRawFile(path);
+    else
+        load(QFileInfo(path).absoluteFilePath(), Keeping::Store);
+}
+
+void Upload::convertRawFile(const QString& path) {
+    const Reply<QString> onConverted(m_pick.get(), [this](const QString& copy) {
+        copy.isEmpty() ? fail() : load(copy, Keeping::Clear);
+    });
+    startAndroidNativeItemForAdd(path, onConverted);
+}
+
+void Upload::urlUploadStart(const QUrl& url) {
+    const auto onAnswer = [this](const WebAnswer& answer) {
+        const Intake intake{.box = m_services.settings.resizeBox(), .upright = false};
+        handOff([&] { return decodePhoto(answer.body, intake); }) ? complete() : fail();
+    };
+    m_services.device.web().get(url, mostDownloadBytes, {m_pick.get(), onAnswer});
+    after(m_pick.get(), longestDownloadMs, [this] { fail(); });
+}
+
+void Upload::load(const QString& path, Keeping keeping) {
+    track();
+    if (!m_services.device.profile().isIOS())
+        m_services.shell.openProgressPanel(qtTrId("fetching_image"));
+    after(m_pick.get(), indicatorPaintMs, [this, path, keeping] {
+        Settings& settings = m_services.settings;
+        const bool isLoaded = handOff([&] { return loadPhoto(path, {.box = settings.resizeBox()}); });
+        if (isLoaded && keeping == Keeping::Store)
+            settings.saveToCurrentUploadedPath(path);
+        else if (keeping == (isLoaded ? Keeping::Clear : Keeping::ClearOnFailure))
+            settings.saveToCurrentUploadedPath({});
+        isLoaded ? complete() : fail();
+    });
+}
+
+bool Upload::handOff(const std::function<Image()>& make) {
+    try {
+        m_history.startWith(make());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Upload::showEditor() {
+    if (m_services.shell.currentState() != ViewState::PhotoEditor)
+        m_services.shell.changeState(ViewState::PhotoEditor);
+}
+
+void Upload::track() {
+    m_services.analytics.GaTrackerEvent("UPLOAD", "UPLOAD_TYPE", m_trackType == Source::Camera ? "CAMERA" : "CameraRoll");
+}
+
+void Upload::complete() {
+    m_pick.reset();
+    m_services.shell.closeProcessPanel();
+    emit upload_complate();
+}
+
+void Upload::cancel() {
+    m_pick.reset();
+    m_services.shell.closeProcessPanel();
+    emit upload_cancel();
+}
+
+// The toast comes last, so that it lies over whatever the listeners open.
+void Upload::fail() {
+    cancel();
+    m_services.shell.openToast(qtTrId("sorry_your_photo_cannot_be_uploaded"));
+}
