@@ -1,6 +1,6 @@
 #include "controls/GestureArea.h"
 
-#include "core/PublicVarsList.h"
+#include "controls/StageOf.h"
 #include "raster/Rounding.h"
 
 #include <QLineF>
@@ -11,6 +11,7 @@ constexpr double referenceDpi = 252;
 constexpr int panSlop = 30;
 constexpr int zoomSlop = 10;
 constexpr int mouseFinger = -1;
+constexpr double wheelDeltaPerNotch = 120;
 constexpr double zoomPerWheelNotch = 1.15;
 constexpr int wheelRestMs = 200;
 
@@ -72,7 +73,7 @@ void GestureArea::wheelEvent(QWheelEvent* event) {
         return;
     if (std::exchange(m_phase, Phase::Transform) != Phase::Transform)
         emit transformBegan();
-    const double notches = 1.0 * event->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep;
+    const double notches = event->angleDelta().y() / wheelDeltaPerNotch;
     emit transformed({}, std::pow(zoomPerWheelNotch, notches), event->position());
     m_wheelRest.start(wheelRestMs, [this] { endGesture(); });
 }
@@ -162,5 +163,5 @@ void GestureArea::cancel() {
 }
 
 int GestureArea::slop(int atReferenceDpi) const {
-    return roundHalfUp(atReferenceDpi / referenceDpi * PublicVarsList::create(qmlEngine(this), nullptr)->dpi);
+    return roundHalfUp(atReferenceDpi / referenceDpi * stageOf(*this).gLength().dpi);
 }

@@ -35,9 +35,12 @@ public:
     bool isSettingsOpened() const { return m_settingsState != SettingsState::Def; }
     /// From the moment that a panel has come into place until it closes, also while another replaces it.
     bool isAtSettingsLevel() const { return m_isAtSettingsLevel; }
+    bool hasHeaderControls() const { return !m_headerControls.name.isEmpty(); }
     /// Shows the panel when the transition has ended. It replaces a panel that is open or opening.
     void openSettings(SettingsPanel panel, Transition transition = {});
     void closeSettings(Transition transition = {});
+    /// A panel that is still opening stays empty.
+    void cancelCommit() { m_settingsCommit.cancel(); }
 
 signals:
     void changed();

@@ -1,6 +1,6 @@
 #include "controls/ViewSlot.h"
 
-#include "core/Stage.h"
+#include "controls/StageOf.h"
 
 void ViewSlot::setContent(const HostedView& content) {
     if (content == m_content)
@@ -32,6 +32,5 @@ void ViewSlot::showContent() {
     }
     if (m_content.name.isEmpty() || std::ranges::find(m_views, m_content, &Made::content) != m_views.end())
         return;
-    Stage* stage = Stage::create(qmlEngine(this), nullptr);
-    m_views.push_back({m_content, stage->makeView(m_content.name, m_content.presenter, this)});
+    m_views.push_back({m_content, stageOf(*this).makeView(m_content.name, m_content.presenter, this)});
 }

@@ -1,13 +1,19 @@
 #include "photo/Upload.h"
 
+#include "core/Analytics.h"
 #include "core/Services.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "core/Stage.h"
 #include "photo/History.h"
 #include "photo/PhotoDecoder.h"
+#include "platform/Device.h"
 
 #include <QFileInfo>
 
 namespace {
 
+constexpr auto cropHelpKey = "ios_native_crop_help_opened";
 constexpr int galleryBottom = 200;
 constexpr int convertedSide = 3000;
 constexpr qint64 mostDownloadBytes = 64LL << 20;
@@ -36,7 +42,7 @@ void Upload::browseNativeIOS(Source source) {
         return;
     openActivity(source);
     m_trackType = source;
-    const QSize box = m_services.settings.resizeBox();
+    const QSize box = m_services.settings.defaultResize();
     if (source == Source::Camera)
         m_services.device.iosSettings().displayCamera(replyTo(&Upload::onImagePickedNativeIOS), box.width(),
                                                       box.height());
@@ -75,7 +81,7 @@ void Upload::readFile(const QString& path) {
 
 void Upload::handleComplateNext(const Image& image) {
     beginPick();
-    handOff([&] { return fittedPhoto(image, m_services.settings.resizeBox()); }) ? complete() : fail();
+    handOff([&] { return fittedPhoto(image, m_services.settings.defaultResize()); }) ? complete() : fail();
 }
 
 void Upload::startAndroidNativeItemForAdd(const QString& path, const std::function<void(const QString&)>& callback) {
@@ -109,8 +115,8 @@ void Upload::openAndroidPicker(Source source) {
     openActivity(source);
     const QuzoGallery& gallery = m_services.device.gallery();
     const bool isKindle = m_services.device.profile().isKindle();
-    const int width = m_services.gLength.applicationWidth;
-    const int height = m_services.gLength.applicationHeight;
+    const int width = m_services.stage.gLength().applicationWidth;
+    const int height = m_services.stage.gLength().applicationHeight;
     const StatusReply reply = replyTo(&Upload::onAndroidAnswer);
     if (source == Source::Gallery)
         gallery.openGallery({.isCollage = false,
@@ -128,6 +134,10 @@ void Upload::openAndroidPicker(Source source) {
 
 void Upload::openIosPicker() {
     emit pictureCovered();
+    LocalStore& zvData = m_services.settings.zvSharedObj();
+    const bool cropHelp = !zvData.contains(cropHelpKey);
+    if (cropHelp)
+        zvData.set(cropHelpKey, 1);
     m_services.device.iosPicker().openPicker(replyTo(&Upload::onImagePickedNativeIOS),
                                              {.confirmText = qtTrId("use_photos"),
                                               .backText = qtTrId("back"),
@@ -135,7 +145,7 @@ void Upload::openIosPicker() {
                                               .squareText = qtTrId("square"),
                                               .freeText = qtTrId("free"),
                                               .albumText = qtTrId("all_photos"),
-                                              .cropHelp = m_services.settings.firstTime("ios_native_crop_help_opened"),
+                                              .cropHelp = cropHelp,
                                               .moveHelpText = qtTrId("swipe_left_or_right_to_move"),
                                               .cropHelpText = qtTrId("crop_your_photo_right"),
                                               .cameraRollText = qtTrId("camera_roll")});
@@ -216,15 +226,14 @@ void Upload::openPickedText(const QString& text) {
 }
 
 void Upload::convertRawFile(const QString& path) {
-    const Reply<QString> onConverted(m_pick.get(), [this](const QString& copy) {
-        copy.isEmpty() ? fail() : load(copy, Keeping::Clear);
-    });
+    const Reply<QString> onConverted(
+        m_pick.get(), [this](const QString& copy) { copy.isEmpty() ? fail() : load(copy, Keeping::Clear); });
     startAndroidNativeItemForAdd(path, onConverted);
 }
 
 void Upload::urlUploadStart(const QUrl& url) {
     const auto onAnswer = [this](const WebAnswer& answer) {
-        const Intake intake{.box = m_services.settings.resizeBox(), .upright = false};
+        const Intake intake{.box = m_services.settings.defaultResize(), .upright = false};
         handOff([&] { return decodePhoto(answer.body, intake); }) ? complete() : fail();
     };
     m_services.device.web().get(url, mostDownloadBytes, {m_pick.get(), onAnswer});
@@ -237,7 +246,7 @@ void Upload::load(const QString& path, Keeping keeping) {
         m_services.shell.openProgressPanel(qtTrId("fetching_image"));
     after(m_pick.get(), indicatorPaintMs, [this, path, keeping] {
         Settings& settings = m_services.settings;
-        const bool isLoaded = handOff([&] { return loadPhoto(path, {.box = settings.resizeBox()}); });
+        const bool isLoaded = handOff([&] { return loadPhoto(path, {.box = settings.defaultResize()}); });
         if (isLoaded && keeping == Keeping::Store)
             settings.saveToCurrentUploadedPath(path);
         else if (keeping == (isLoaded ? Keeping::Clear : Keeping::ClearOnFailure))
@@ -261,7 +270,8 @@ void Upload::showEditor() {
 }
 
 void Upload::track() {
-    m_services.analytics.GaTrackerEvent("UPLOAD", "UPLOAD_TYPE", m_trackType == Source::Camera ? "CAMERA" : "CameraRoll");
+    m_services.analytics.GaTrackerEvent("UPLOAD", "UPLOAD_TYPE",
+                                        m_trackType == Source::Camera ? "CAMERA" : "CameraRoll");
 }
 
 void Upload::complete() {
