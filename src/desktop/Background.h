@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/ExtensionContext.h"
+
+/// Runs `work` on a worker thread and hands its result to `answer` on this one; what it throws becomes an "ERROR".
+/// Once `owner` has died nothing is answered, and work that has not begun is dropped.
+void inBackground(QObject& owner, std::function<StatusEvent()> work, const ExtensionContext::Answer& answer);
