@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Pinselstärke</translation></message>
     <message id="camera"><source>Camera</source><translation>Kamera</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Aufnahmen</translation></message>
+    <message id="camera"><source>Camera</source><translation>Kamera</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Abbrechen</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Diese Änderung konnte leider nicht angewendet werden.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Wähle einen Benutzernamen</translation></message>

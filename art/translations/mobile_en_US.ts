@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Brush strength</translation></message>
     <message id="camera"><source>Camera</source><translation>Camera</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Camera Roll</translation></message>
+    <message id="camera"><source>Camera</source><translation>Camera</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancel</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Sorry, this change could not be applied.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Choose a username</translation></message>

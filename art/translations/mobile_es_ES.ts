@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Fuerza del pincel</translation></message>
     <message id="camera"><source>Camera</source><translation>Cámara</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Carrete</translation></message>
+    <message id="camera"><source>Camera</source><translation>Cámara</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancelar</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>No se ha podido aplicar este cambio.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Elige un nombre de usuario</translation></message>

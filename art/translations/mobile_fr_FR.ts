@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Force du pinceau</translation></message>
     <message id="camera"><source>Camera</source><translation>Appareil photo</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Pellicule</translation></message>
+    <message id="camera"><source>Camera</source><translation>Appareil photo</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Annuler</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Désolé, cette modification n’a pas pu être appliquée.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Choisissez un nom d'utilisateur</translation></message>

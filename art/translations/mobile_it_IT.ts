@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Forza pennello</translation></message>
     <message id="camera"><source>Camera</source><translation>Fotocamera</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Rullino</translation></message>
+    <message id="camera"><source>Camera</source><translation>Fotocamera</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Annulla</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Impossibile applicare questa modifica.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Scegli un nome utente</translation></message>

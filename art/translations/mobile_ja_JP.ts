@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>ブラシの強さ</translation></message>
     <message id="camera"><source>Camera</source><translation>カメラ</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>カメラロール</translation></message>
+    <message id="camera"><source>Camera</source><translation>カメラ</translation></message>
     <message id="cancel"><source>Cancel</source><translation>キャンセル</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>この変更を適用できませんでした。</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>ユーザー名を決めましょう</translation></message>

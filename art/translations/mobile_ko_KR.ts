@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>브러시 세기</translation></message>
     <message id="camera"><source>Camera</source><translation>카메라</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>카메라 롤</translation></message>
+    <message id="camera"><source>Camera</source><translation>카메라</translation></message>
     <message id="cancel"><source>Cancel</source><translation>취소</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>변경 사항을 적용하지 못했습니다.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>사용자 이름을 정하세요</translation></message>

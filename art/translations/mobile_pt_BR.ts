@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Força do pincel</translation></message>
     <message id="camera"><source>Camera</source><translation>Câmera</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Rolo da Câmera</translation></message>
+    <message id="camera"><source>Camera</source><translation>Câmera</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Cancelar</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Não foi possível aplicar esta alteração.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Escolha um nome de usuário</translation></message>

@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Нажим кисти</translation></message>
     <message id="camera"><source>Camera</source><translation>Камера</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Фотоплёнка</translation></message>
+    <message id="camera"><source>Camera</source><translation>Камера</translation></message>
     <message id="cancel"><source>Cancel</source><translation>Отмена</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Не удалось применить это изменение.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Выберите имя пользователя</translation></message>

@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>Fırça gücü</translation></message>
     <message id="camera"><source>Camera</source><translation>Kamera</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>Film Rulosu</translation></message>
+    <message id="camera"><source>Camera</source><translation>Kamera</translation></message>
     <message id="cancel"><source>Cancel</source><translation>İptal</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>Üzgünüz, bu değişiklik uygulanamadı.</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>Bir kullanıcı adı seç</translation></message>

@@ -28,6 +28,7 @@
     <message id="brush_strength"><source>Brush strength</source><translation>筆刷強度</translation></message>
     <message id="camera"><source>Camera</source><translation>相機</translation></message>
     <message id="camera_roll"><source>Camera Roll</source><translation>相機膠卷</translation></message>
+    <message id="camera"><source>Camera</source><translation>相機</translation></message>
     <message id="cancel"><source>Cancel</source><translation>取消</translation></message>
     <message id="change_could_not_be_applied"><source>Sorry, this change could not be applied.</source><translation>抱歉，無法套用這項變更。</translation></message>
     <message id="choose_username"><source>Choose a username</source><translation>選擇使用者名稱</translation></message>

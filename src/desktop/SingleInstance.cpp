@@ -62,6 +62,7 @@ bool SingleInstance::send(const QStringList& arguments) const {
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(patienceMs))
         return false;
-    QDataStream(&socket) << arguments;
+    QDataStream stream(&socket);
+    stream << arguments;
     return socket.waitForBytesWritten(patienceMs);
 }

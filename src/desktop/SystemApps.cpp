@@ -5,7 +5,8 @@
 #include "desktop/screens/ShareSheet.h"
 #include "platform/Device.h"
 
-SystemApps::SystemApps(Device& device, Stage& stage) : m_device(device), m_library(device.folders()), m_screens(stage) {}
+SystemApps::SystemApps(Device& device, Stage& stage)
+    : m_device(device), m_library(device.folders()), m_screens(stage) {}
 
 void SystemApps::openGallery(GalleryScreen::Options options, const PickHandler& onPick, const Answer& answer) {
     if (m_gallery)

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QThread>
+#include <QThreadPool>
 #include <QtTest/qtesttouch.h>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -90,6 +91,8 @@ void StageDriver::wait(int ms) {
         Clock::advance(step);
         if (m_animations->isRunning())
             m_animations->advance();
+        // Background work takes no virtual time, so that a slow machine sees what a fast one does.
+        QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ms -= step;

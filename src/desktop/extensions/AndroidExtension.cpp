@@ -70,7 +70,8 @@ void AndroidExtension::addFacts() {
     query("getLowMemory", [](const Call&) { return availableMemory() < lowMemoryThreshold; });
     const auto keyboardHeight = [this] { return m_apps.device().softKeyboardHeight().value_or(0); };
     query("getKeyboardHeight", [keyboardHeight](const Call&) { return keyboardHeight(); });
-    query("getKeyboardY", [keyboardHeight, &profile](const Call&) { return profile.screenSize.height() - keyboardHeight(); });
+    query("getKeyboardY",
+          [keyboardHeight, &profile](const Call&) { return profile.screenSize.height() - keyboardHeight(); });
 }
 
 bool AndroidExtension::isGranted(const QString& permission) const {

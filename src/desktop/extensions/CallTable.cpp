@@ -37,5 +37,7 @@ void CallTable::ignore(const QStringList& names) {
 }
 
 ExtensionContext::Answer answeringOkAs(const QString& code, const ExtensionContext::Answer& answer) {
-    return [code, answer](const StatusEvent& status) { answer(status.isOk() ? StatusEvent{code, status.level} : status); };
+    return [code, answer](const StatusEvent& status) {
+        answer(status.isOk() ? StatusEvent{code, status.level} : status);
+    };
 }

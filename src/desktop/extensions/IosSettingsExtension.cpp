@@ -10,14 +10,14 @@ IosSettingsExtension::IosSettingsExtension(SystemApps& apps) {
     fact("getDeviceName", profile.model);
     fact("isHardwareBeForeIphoneFive", QStringList{"1", "2", "3G", "3GS", "4", "4G", "4S"}.contains(profile.model));
     fact("isSupportedSocialShare", true);
-    query("isAvailableForSocialService", [&apps](const Call& call) {
-        return call.text(0) == u"facebook" && apps.device().socialSdk().isAvailable();
-    });
+    query("isAvailableForSocialService",
+          [&apps](const Call& call) { return call.text(0) == u"facebook" && apps.device().socialSdk().isAvailable(); });
     fact("isInstagramInstalled", apps.hasInstagram());
 
     action("displayCamera", [&apps, &profile](const Call& call) {
         if (apps.canShoot())
-            apps.screens().show<CameraScreen>(call.answer, profile.cameraPicture, QSize(call.number(0), call.number(1)));
+            apps.screens().show<CameraScreen>(call.answer, profile.cameraPicture,
+                                              QSize(call.number(0), call.number(1)));
         else
             call.answer({Status::notSupported});
     });

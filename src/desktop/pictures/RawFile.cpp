@@ -19,7 +19,8 @@ QImage developRawFile(const QString& path, int neededSide) {
 
     libraw_output_params_t& options = raw->imgdata.params;
     options.use_camera_wb = 1;
-    options.half_size = neededSide > 0 && std::max(raw->imgdata.sizes.width, raw->imgdata.sizes.height) / 2 >= neededSide;
+    options.half_size =
+        neededSide > 0 && std::max(raw->imgdata.sizes.width, raw->imgdata.sizes.height) / 2 >= neededSide;
     // The sRGB curve, in place of the library's video curve.
     options.gamm[0] = 1 / 2.4;
     options.gamm[1] = 12.92;

@@ -89,8 +89,9 @@ void CropScreen::confirm() {
 
 void CropScreen::showPreview(const QImage& preview) {
     const PublicVarsList& metrics = stage().gLength();
-    const QRect room = QRect(0, 0, metrics.applicationWidth, metrics.applicationHeight) -
-                       QMargins(metrics.w(sideMargin), metrics.v(topMargin), metrics.w(sideMargin), metrics.v(bottomMargin));
+    const QRect room =
+        QRect(0, 0, metrics.applicationWidth, metrics.applicationHeight) -
+        QMargins(metrics.w(sideMargin), metrics.v(topMargin), metrics.w(sideMargin), metrics.v(bottomMargin));
     m_preview = Image::fromQImage(preview);
     m_frame = centredIn(room, preview.size());
     emit previewChanged();

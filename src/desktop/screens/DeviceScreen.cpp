@@ -27,7 +27,7 @@ bool DeviceScreen::startWorking() {
 
 void DeviceScreen::finishWith(std::function<StatusEvent()> work) {
     if (startWorking())
-    inBackground(*this, std::move(work), [this](const StatusEvent& status) { finish(status); });
+        inBackground(*this, std::move(work), [this](const StatusEvent& status) { finish(status); });
 }
 
 Image DeviceScreen::previewOf(const QImage& picture) const {

@@ -19,7 +19,8 @@ void SaveAsScreen::back() {
 }
 
 void SaveAsScreen::save(QString name) {
-    static const QRegularExpression hidingDotsOrSuffix(R"(^\.+|\.(jpe?g|png)$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression hidingDotsOrSuffix(R"(^\.+|\.(jpe?g|png)$)",
+                                                       QRegularExpression::CaseInsensitiveOption);
     name = name.trimmed().remove(hidingDotsOrSuffix).replace('/', '-');
     const QString path = QDir(m_browser.folder()).filePath(name.isEmpty() ? m_suggestedName : name);
     finishWith([picture = m_picture, path] { return StatusEvent{Status::ok, writePhoto(picture, path)}; });
