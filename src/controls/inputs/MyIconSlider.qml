@@ -27,16 +27,28 @@ Slider {
         height: Metrics.h(slider.sourceIconHeight)
     }
 
-    Rectangle {
+    // Its two parts stop at the thumb, or they would show through a disabled one.
+    Item {
+        id: track
+
+        readonly property real thumbCentre: slider.thumbX + thumb.width / 2
+        readonly property real thumbReach: sliderCircleOuter.width / 2 - 1
+
         objectName: "track"
         x: slider.trackX
         y: Math.round((slider.height - height) / 2)
         width: slider.width - x
         height: Metrics.h(4)
-        color: Theme.tilePressed
 
         Rectangle {
-            width: Math.round(slider.thumbX + thumb.width / 2)
+            x: Math.round(track.thumbCentre + track.thumbReach)
+            width: Math.max(0, track.width - x)
+            height: parent.height
+            color: Theme.tilePressed
+        }
+
+        Rectangle {
+            width: Math.max(0, Math.round(track.thumbCentre - track.thumbReach))
             height: parent.height
             color: Theme.accent
         }

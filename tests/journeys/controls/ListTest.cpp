@@ -1,9 +1,12 @@
 #include "ControlsPage.h"
 #include "assets/AssetRegistry.h"
+#include "assets/Fonts.h"
 #include "assets/Texts.h"
+#include "controls/InterfaceFont.h"
 #include "controls/lists/ThumbLabelEntry.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 using namespace testing;
 
@@ -53,6 +56,15 @@ TEST_F(Strip, RelabelsWhenTheLanguageChanges) {
     stage().engine().retranslate();
     EXPECT_TRUE(sees("Deckkraft"));
     EXPECT_TRUE(sees("Row 1"));
+}
+
+TEST_F(Strip, LabelsMadeEarlierTakeTheIdeographsOfANewLanguage) {
+    Texts::install("ja_JP");
+    Fonts::load();
+    refreshInterfaceFont(*stage().window().contentItem());
+    const auto font = find("Row 1")->property("font").value<QFont>();
+    EXPECT_EQ(font.families(), Fonts::regular().families());
+    EXPECT_EQ(font.pixelSize(), 26);
 }
 
 class Tiles : public ControlsPage, public WithParamInterface<StageDriver::Pointer> {};
