@@ -14,7 +14,7 @@ ColorPalette {
         anchors.fill: parent
         color: "transparent"
         border.color: Theme.line
-        border.width: Theme.hairline
+        border.width: SkinRules.stroke(2)
     }
 
     Disc {

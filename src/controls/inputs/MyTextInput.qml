@@ -31,6 +31,7 @@ T.TextField {
     selectedTextColor: Theme.inkOnDark
     selectByMouse: true
     hoverEnabled: false
+    font.family: Theme.fontFamily
     font.pixelSize: Metrics.w(30)
     Accessible.role: Accessible.EditableText
     Accessible.name: prompt

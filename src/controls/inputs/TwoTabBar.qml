@@ -3,7 +3,7 @@ import Zolvani.Controls
 import Zolvani.Core
 
 // A small switch between equally wide tabs, for a header bar. `labels` are the texts shown.
-Rectangle {
+Bubble {
     id: bar
 
     property var labels: []
@@ -16,8 +16,8 @@ Rectangle {
     implicitHeight: Metrics.h(70)
     radius: Metrics.w(12)
     color: Theme.panel
-    border.color: Theme.line
-    border.width: Theme.hairline
+    borderColor: Theme.line
+    borderWidth: Theme.hairline
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     ListSelection {

@@ -51,6 +51,13 @@ TEST_F(Strip, ScrollGroupCentresACellAsFarAsTheEndsAllow) {
     }
 }
 
+TEST_F(Strip, KeepsItsPlaceWhenGivenTheSameRowsAgain) {
+    tap("Row 20");
+    run("strip.rows = given.rows");
+    settle();
+    EXPECT_TRUE(sees("Row 20"));
+}
+
 TEST_F(Strip, RelabelsWhenTheLanguageChanges) {
     Texts::install("de_DE");
     stage().engine().retranslate();
