@@ -43,10 +43,12 @@ Item {
         x: view.width - width - Metrics.w(15)
         text: qsTrId("history")
         sourceIcon: "history"
+        calloutSkin: NewSkinCallout {}
         visible: !view.editor.panels.isSettingsOpened
 
         Row {
             objectName: "historyIlist"
+            padding: Metrics.w(10)
 
             Repeater {
                 model: view.presenter.historyList

@@ -11,10 +11,6 @@ PushButton {
     implicitWidth: Metrics.w(120)
     implicitHeight: Metrics.h(112) + Metrics.h(38)
 
-    background: Rectangle {
-        color: Theme.surface
-    }
-
     ImageView {
         id: thmb
 
@@ -38,7 +34,7 @@ PushButton {
         width: Metrics.w(110)
         height: cell.height - y
         text: cell.text
-        color: cell.down ? Theme.accent : Theme.ink
+        color: cell.down ? Theme.accent : Theme.inkOnDark
         font.pixelSize: Metrics.w(20)
         horizontalAlignment: Text.AlignHCenter
     }
