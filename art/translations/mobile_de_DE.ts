@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Schließen</translation></message>
     <message id="color"><source>Color</source><translation>Farbe</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Farbpalette</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Collage erstellen</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Weiter mit E-Mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Weiter mit Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Kontrast</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geometrisch</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometrie</translation></message>
     <message id="golden"><source>Golden</source><translation>Golden</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>App holen</translation></message>
     <message id="heart"><source>Heart</source><translation>Herz</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Herzen</translation></message>
     <message id="history"><source>History</source><translation>Verlauf</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Bitte gib deinem Foto einen Titel oder Tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Neues Foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>Nein, danke</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Passwort</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Das Passwort braucht mindestens 6 Zeichen.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Muster</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Fotoeditor</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Auflösung</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Bitte prüfe deine Internetverbindung.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Bitte erlaube in den Einstellungen den Zugriff auf deine Fotos.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Bitte warten</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Punkte</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Rote Augen</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Gefällt dir die App?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Jetzt bewerten</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Eine Bewertung dauert nur einen Moment und hilft anderen, sie zu finden.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Danke für deine Unterstützung!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani bewerten</translation></message>
     <message id="register"><source>Register</source><translation>Registrieren</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Rechts</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Zähne aufhellen</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Temperatur</translation></message>
     <message id="text"><source>Text</source><translation>Text</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Probiere Tavinne aus, eine weitere App der Macher von Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titel und #Tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retusche</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zu Zolvani hochladen</translation></message>

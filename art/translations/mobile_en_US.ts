@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Close</translation></message>
     <message id="color"><source>Color</source><translation>Color</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Color palette</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Collage Maker</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continue with e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continue with Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contrast</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geometrica</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometry</translation></message>
     <message id="golden"><source>Golden</source><translation>Golden</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Get the app</translation></message>
     <message id="heart"><source>Heart</source><translation>Heart</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Hearts</translation></message>
     <message id="history"><source>History</source><translation>History</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Please give your photo a title or tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>New photo</translation></message>
     <message id="no_color"><source>No color</source><translation>No color</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>No, thanks</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>The password needs at least 6 characters.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Patterns</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Photo Editor</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolution</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Please check your internet connection.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Please allow access to your photos in Settings.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Please wait</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Polka Dots</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Red Eye</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Enjoying the app?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Rate now</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>A rating takes only a moment and helps others find it.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Thank you for your support!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Rate Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>Register</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Right</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Teeth Whiten</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Temperature</translation></message>
     <message id="text"><source>Text</source><translation>Text</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Try Tavinne, another app from the makers of Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Title and #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Touch Up</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Upload to Zolvani</translation></message>

@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Cerrar</translation></message>
     <message id="color"><source>Color</source><translation>Color</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Paleta de colores</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Creador de collages</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuar con el correo</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuar con Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contraste</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometría</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Obtener la app</translation></message>
     <message id="heart"><source>Heart</source><translation>Corazón</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Corazones</translation></message>
     <message id="history"><source>History</source><translation>Historial</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Ponle un título o etiquetas a tu foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nueva foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>No, gracias</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La contraseña debe tener al menos 6 caracteres.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Patrones</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Editor de fotos</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolución</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Comprueba tu conexión a internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permite el acceso a tus fotos en Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Espera un momento</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Lunares</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Ojos rojos</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>¿Te gusta la app?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Valorar ahora</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Valorarla solo lleva un momento y ayuda a que otros la encuentren.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>¡Gracias por tu apoyo!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Valora Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>Registrarse</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Derecha</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Blanquear</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Texto</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Prueba Tavinne, otra app de los creadores de Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título y #etiquetas</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retocar</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Subir a Zolvani</translation></message>

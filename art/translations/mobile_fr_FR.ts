@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Fermer</translation></message>
     <message id="color"><source>Color</source><translation>Couleur</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Palette de couleurs</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Création de collage</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuer avec un e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuer avec Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contraste</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Géométrique</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Géométrie</translation></message>
     <message id="golden"><source>Golden</source><translation>Doré</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Obtenir l’appli</translation></message>
     <message id="heart"><source>Heart</source><translation>Cœur</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Cœurs</translation></message>
     <message id="history"><source>History</source><translation>Historique</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Veuillez donner un titre ou des tags à votre photo.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nouvelle photo</translation></message>
     <message id="no_color"><source>No color</source><translation>Aucune couleur</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>Non merci</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Chiffres</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Mot de passe</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Le mot de passe doit compter au moins 6 caractères.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Motifs</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Éditeur photo</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Résolution</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Veuillez vérifier votre connexion Internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Veuillez autoriser l’accès à vos photos dans Réglages.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Veuillez patienter</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Pois</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Yeux rouges</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>L’appli vous plaît ?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Noter maintenant</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Une note ne prend qu’un instant et aide les autres à la découvrir.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Merci de votre soutien !</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Noter Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>S'inscrire</translation></message>
     <message id="retro"><source>Retro</source><translation>Rétro</translation></message>
     <message id="right"><source>Right</source><translation>Droite</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Dents blanches</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Température</translation></message>
     <message id="text"><source>Text</source><translation>Texte</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Essayez Tavinne, une autre appli des créateurs de Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titre et #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retouche</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Envoyer sur Zolvani</translation></message>

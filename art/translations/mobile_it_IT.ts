@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Chiudi</translation></message>
     <message id="color"><source>Color</source><translation>Colore</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Tavolozza dei colori</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Crea collage</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continua con l'e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continua con Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contrasto</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geometrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="golden"><source>Golden</source><translation>Aureo</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Scarica l’app</translation></message>
     <message id="heart"><source>Heart</source><translation>Cuore</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Cuori</translation></message>
     <message id="history"><source>History</source><translation>Cronologia</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dai un titolo o dei tag alla tua foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nuova foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Nessun colore</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>No, grazie</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Password</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>La password deve avere almeno 6 caratteri.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Motivi</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Editor di foto</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Risoluzione</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Controlla la connessione a Internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Consenti l’accesso alle tue foto in Impostazioni.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Attendi</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Pois</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Occhi rossi</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Ti piace l’app?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Valuta ora</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Una valutazione richiede un attimo e aiuta gli altri a trovarla.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Grazie per il tuo sostegno!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Valuta Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>Registrati</translation></message>
     <message id="retro"><source>Retro</source><translation>Retrò</translation></message>
     <message id="right"><source>Right</source><translation>Destra</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Sbianca denti</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Testo</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Prova Tavinne, un’altra app dei creatori di Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titolo e #tag</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ritocco</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Carica su Zolvani</translation></message>

@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>閉じる</translation></message>
     <message id="color"><source>Color</source><translation>カラー</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>カラーパレット</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>コラージュ作成</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>メールで続ける</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebookで続ける</translation></message>
     <message id="contrast"><source>Contrast</source><translation>コントラスト</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>幾何学</translation></message>
     <message id="geometry"><source>Geometry</source><translation>図形</translation></message>
     <message id="golden"><source>Golden</source><translation>黄金比</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>アプリを入手</translation></message>
     <message id="heart"><source>Heart</source><translation>ハート</translation></message>
     <message id="hearts"><source>Hearts</source><translation>ハート</translation></message>
     <message id="history"><source>History</source><translation>履歴</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>写真にタイトルかタグを付けてください。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新しい写真</translation></message>
     <message id="no_color"><source>No color</source><translation>色なし</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>いいえ、結構です</translation></message>
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>パスワード</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>パスワードは6文字以上にしてください。</translation></message>
     <message id="patterns"><source>Patterns</source><translation>パターン</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>写真編集</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>解像度</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>インターネット接続を確認してください。</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>設定で写真へのアクセスを許可してください。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>お待ちください</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>水玉</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>赤目補正</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>気に入っていただけましたか？</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>今すぐ評価</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>評価はすぐに終わり、ほかの人がアプリを見つける助けになります。</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>応援ありがとうございます！</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvaniを評価</translation></message>
     <message id="register"><source>Register</source><translation>新規登録</translation></message>
     <message id="retro"><source>Retro</source><translation>レトロ</translation></message>
     <message id="right"><source>Right</source><translation>右</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>歯を白く</translation></message>
     <message id="temperature"><source>Temperature</source><translation>色温度</translation></message>
     <message id="text"><source>Text</source><translation>テキスト</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Zolvaniの開発チームが贈るアプリ、Tavinneをお試しください。</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>タイトルと #タグ</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>レタッチ</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvaniにアップロード</translation></message>

@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>닫기</translation></message>
     <message id="color"><source>Color</source><translation>색상</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>색상 팔레트</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>콜라주 만들기</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>이메일로 계속하기</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook으로 계속하기</translation></message>
     <message id="contrast"><source>Contrast</source><translation>대비</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>기하학</translation></message>
     <message id="geometry"><source>Geometry</source><translation>도형</translation></message>
     <message id="golden"><source>Golden</source><translation>황금비</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>앱 받기</translation></message>
     <message id="heart"><source>Heart</source><translation>하트</translation></message>
     <message id="hearts"><source>Hearts</source><translation>하트</translation></message>
     <message id="history"><source>History</source><translation>기록</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>사진에 제목이나 태그를 입력하세요.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>새 사진</translation></message>
     <message id="no_color"><source>No color</source><translation>색상 없음</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>괜찮습니다</translation></message>
     <message id="numbers"><source>Numbers</source><translation>숫자</translation></message>
     <message id="ok"><source>OK</source><translation>확인</translation></message>
     <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>비밀번호</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>비밀번호는 6자 이상이어야 합니다.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>패턴</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>사진 편집기</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>해상도</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>인터넷 연결을 확인하세요.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>설정에서 사진 접근을 허용해 주세요.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>잠시만 기다려 주세요</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>물방울</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>적목 제거</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>앱이 마음에 드시나요?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>지금 평가하기</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>잠깐의 평가가 다른 사람들이 앱을 찾는 데 도움이 됩니다.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>응원해 주셔서 감사합니다!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani 평가하기</translation></message>
     <message id="register"><source>Register</source><translation>회원가입</translation></message>
     <message id="retro"><source>Retro</source><translation>레트로</translation></message>
     <message id="right"><source>Right</source><translation>오른쪽</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>치아 미백</translation></message>
     <message id="temperature"><source>Temperature</source><translation>색온도</translation></message>
     <message id="text"><source>Text</source><translation>텍스트</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Zolvani 제작진의 또 다른 앱 Tavinne을 만나 보세요.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>제목 및 #태그</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>보정</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani에 업로드</translation></message>

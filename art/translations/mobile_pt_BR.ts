@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Fechar</translation></message>
     <message id="color"><source>Color</source><translation>Cor</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Paleta de cores</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Criador de colagens</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuar com e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuar com o Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contraste</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Baixar o app</translation></message>
     <message id="heart"><source>Heart</source><translation>Coração</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Corações</translation></message>
     <message id="history"><source>History</source><translation>Histórico</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dê um título ou tags à sua foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nova foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Sem cor</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>Não, obrigado</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidade</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Senha</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>A senha precisa ter pelo menos 6 caracteres.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Padrões</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Editor de fotos</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolução</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Verifique sua conexão com a internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permita o acesso às suas fotos nos Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Aguarde</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Bolinhas</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Olhos vermelhos</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Está gostando do app?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Avaliar agora</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Avaliar leva só um instante e ajuda outras pessoas a encontrá-lo.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Obrigado pelo apoio!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Avalie o Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>Cadastrar-se</translation></message>
     <message id="retro"><source>Retro</source><translation>Retrô</translation></message>
     <message id="right"><source>Right</source><translation>Direita</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Clarear dentes</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Texto</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Experimente o Tavinne, outro app dos criadores do Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título e #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retocar</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Enviar para o Zolvani</translation></message>

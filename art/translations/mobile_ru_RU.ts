@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Закрыть</translation></message>
     <message id="color"><source>Color</source><translation>Цвет</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Палитра цветов</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Создание коллажа</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Войти по эл. почте</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Войти через Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Контраст</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Фигуры</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Геометрия</translation></message>
     <message id="golden"><source>Golden</source><translation>Золотое</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Скачать</translation></message>
     <message id="heart"><source>Heart</source><translation>Сердечки</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Сердца</translation></message>
     <message id="history"><source>History</source><translation>История</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Добавьте к фото название или теги.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Новое фото</translation></message>
     <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>Нет, спасибо</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Пароль</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Пароль должен содержать не менее 6 символов.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Узоры</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Фоторедактор</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Разрешение</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Проверьте подключение к интернету.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Разрешите доступ к фото в настройках.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Подождите</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Горошек</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Красные глаза</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Нравится приложение?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Оценить</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Оценка займёт минуту и поможет другим найти его.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Спасибо за поддержку!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Оцените Zolvani</translation></message>
     <message id="register"><source>Register</source><translation>Регистрация</translation></message>
     <message id="retro"><source>Retro</source><translation>Ретро</translation></message>
     <message id="right"><source>Right</source><translation>Вправо</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Отбеливание</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Температура</translation></message>
     <message id="text"><source>Text</source><translation>Текст</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Попробуйте Tavinne — ещё одно приложение от создателей Zolvani.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Название и #теги</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ретушь</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Загрузить в Zolvani</translation></message>

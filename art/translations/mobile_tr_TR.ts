@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>Kapat</translation></message>
     <message id="color"><source>Color</source><translation>Renk</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Renk paleti</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>Kolaj oluşturucu</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>E-posta ile devam et</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook ile devam et</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Kontrast</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geometrik</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometri</translation></message>
     <message id="golden"><source>Golden</source><translation>Altın</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>Uygulamayı indir</translation></message>
     <message id="heart"><source>Heart</source><translation>Kalp</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Kalpler</translation></message>
     <message id="history"><source>History</source><translation>Geçmiş</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Lütfen fotoğrafına bir başlık veya etiket ekle.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Yeni fotoğraf</translation></message>
     <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>Hayır, teşekkürler</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>Şifre</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>Şifre en az 6 karakter olmalı.</translation></message>
     <message id="patterns"><source>Patterns</source><translation>Desenler</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>Fotoğraf düzenleyici</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Çözünürlük</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Lütfen internet bağlantını kontrol et.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Lütfen Ayarlar’dan fotoğraflara erişime izin verin.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Lütfen bekleyin</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Puantiye</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Kırmızı Göz</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Uygulamayı beğendin mi?</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>Şimdi puanla</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Puan vermek kısa sürer ve başkalarının da bulmasına yardım eder.</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>Desteğin için teşekkürler!</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani’yi puanla</translation></message>
     <message id="register"><source>Register</source><translation>Kaydol</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Sağ</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>Diş Beyazlatma</translation></message>
     <message id="temperature"><source>Temperature</source><translation>Sıcaklık</translation></message>
     <message id="text"><source>Text</source><translation>Metin</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>Zolvani ekibinin diğer uygulaması Tavinne’yi dene.</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Başlık ve #etiketler</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Rötuş</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani'ye yükle</translation></message>

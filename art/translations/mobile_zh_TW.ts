@@ -36,6 +36,7 @@
     <message id="close"><source>Close</source><translation>關閉</translation></message>
     <message id="color"><source>Color</source><translation>顏色</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>調色盤</translation></message>
+    <message id="collage_maker"><source>Collage Maker</source><translation>拼貼製作</translation></message>
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>使用電子郵件繼續</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>使用 Facebook 繼續</translation></message>
     <message id="contrast"><source>Contrast</source><translation>對比</translation></message>
@@ -88,6 +89,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>幾何圖形</translation></message>
     <message id="geometry"><source>Geometry</source><translation>幾何</translation></message>
     <message id="golden"><source>Golden</source><translation>黃金比例</translation></message>
+    <message id="get_the_app"><source>Get the app</source><translation>取得 App</translation></message>
     <message id="heart"><source>Heart</source><translation>愛心</translation></message>
     <message id="hearts"><source>Hearts</source><translation>愛心</translation></message>
     <message id="history"><source>History</source><translation>歷史記錄</translation></message>
@@ -110,6 +112,7 @@
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>請為相片加上標題或標籤。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新相片</translation></message>
     <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
+    <message id="no_thanks"><source>No, thanks</source><translation>不用了，謝謝</translation></message>
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
@@ -119,12 +122,18 @@
     <message id="password"><source>Password</source><translation>密碼</translation></message>
     <message id="password_min_chars"><source>The password needs at least 6 characters.</source><translation>密碼至少需要 6 個字元。</translation></message>
     <message id="patterns"><source>Patterns</source><translation>圖樣</translation></message>
+    <message id="photo_editor"><source>Photo Editor</source><translation>相片編輯器</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>解析度</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>請檢查你的網路連線。</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>請在「設定」中允許取用您的相片。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>請稍候</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>圓點</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>紅眼</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>喜歡這款 App 嗎？</translation></message>
+    <message id="rate_now"><source>Rate now</source><translation>立即評分</translation></message>
+    <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>評分只需片刻，還能幫助更多人找到它。</translation></message>
+    <message id="rate_thanks"><source>Thank you for your support!</source><translation>感謝你的支持！</translation></message>
+    <message id="rate_title"><source>Rate Zolvani</source><translation>為 Zolvani 評分</translation></message>
     <message id="register"><source>Register</source><translation>註冊</translation></message>
     <message id="retro"><source>Retro</source><translation>復古</translation></message>
     <message id="right"><source>Right</source><translation>右</translation></message>
@@ -164,6 +173,7 @@
     <message id="teethwhiten"><source>Teeth Whiten</source><translation>牙齒美白</translation></message>
     <message id="temperature"><source>Temperature</source><translation>色溫</translation></message>
     <message id="text"><source>Text</source><translation>文字</translation></message>
+    <message id="tavinne_promotion"><source>Try Tavinne, another app from the makers of Zolvani.</source><translation>試試 Tavinne，Zolvani 團隊的另一款 App。</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>標題與 #標籤</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>修飾</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>上傳到 Zolvani</translation></message>

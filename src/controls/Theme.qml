@@ -30,6 +30,7 @@ QtObject {
     readonly property color accentStrong: "#3F6FA6"
     readonly property color success: "#3FA46A"
     readonly property color danger: "#D5483B"
+    readonly property color gold: "#F2B134"
 
     // What a state adds to an icon's red, green and blue.
     readonly property vector3d noOffset: Qt.vector3d(0, 0, 0)

@@ -1,0 +1,119 @@
+#include "app/NewSmartPhone.h"
+
+#include "app/UrlScheme.h"
+#include "assets/Fonts.h"
+#include "assets/Texts.h"
+
+#include <QQmlEngine>
+
+NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
+    : m_device(device), m_stage(stage),
+      m_settings(device.store("zvData"), DeviceFacts::read(device), device.profile().languages) {
+    connect(&m_stage, &Stage::backKey, this, &NewSmartPhone::onBackKey);
+    if (!device.profile().isIOS())
+        connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
+    connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
+    connect(&m_settings, &Settings::languageChanged, this, &NewSmartPhone::applyLanguage);
+
+    applyLanguage();
+    iphoneXStatusBar();
+    m_history.setHistoryLength(m_settings.facts().historyLength);
+    m_analytics.GaTrackerStart();
+    m_stage.makeView("App/BackgroundView", nullptr, m_stage.layer(Stage::Layer::View));
+    openDashboard(DashboardOrigin::Start);
+}
+
+NewSmartPhone::~NewSmartPhone() {
+    m_stage.clear();
+}
+
+void NewSmartPhone::changeState(ViewState state) {
+    if (state != m_state) {
+        if (state == ViewState::Voy)
+            openDashboard(DashboardOrigin::Start);
+        m_editState.historyActionName.clear();
+        m_oldState = std::exchange(m_state, state);
+        emit stateChanged(state);
+    }
+    if (state != ViewState::Voy)
+        m_analytics.GaTackerPageView(state == ViewState::Collage ? "COLLAGE" : "PHOTO_EDITOR");
+}
+
+void NewSmartPhone::applicationEnable(bool enabled) {
+    m_reEnable.cancel();
+    m_stage.setInputEnabled(enabled);
+    if (enabled)
+        iphoneXStatusBar();
+}
+
+void NewSmartPhone::openToast(const QString& message, Toast toast) {
+    m_generalConfirmationPanel.toast(message, toast);
+}
+
+void NewSmartPhone::openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) {
+    m_generalConfirmationPanel.ask(message, std::move(callback));
+}
+
+void NewSmartPhone::openProgressPanel(const QString& text, Progress progress) {
+    applicationEnable(false);
+    m_progressPanel.show(text, progress);
+}
+
+void NewSmartPhone::closeProcessPanel() {
+    m_progressPanel.close();
+    m_reEnable.start(390, [this] { applicationEnable(true); });
+}
+
+void NewSmartPhone::openGestureHelp(GestureHelp kind) {
+    m_settings.takeGestureHelp(kind);
+}
+
+void NewSmartPhone::openDashboard(DashboardOrigin origin) {
+    m_dashboard.openFrom(origin);
+}
+
+void NewSmartPhone::iRateManager() {
+    switch (m_promptCounters.countSave()) {
+    case PromptCounters::Prompt::RateUs: m_ratePanel.open(); break;
+    case PromptCounters::Prompt::Promotion: m_tavinnePanel.open(); break;
+    case PromptCounters::Prompt::None: break;
+    }
+}
+
+void NewSmartPhone::applyLanguage() {
+    Texts::install(m_settings.language());
+    Fonts::load();
+    m_stage.engine().retranslate();
+    emit changedlanguage();
+}
+
+void NewSmartPhone::iphoneXStatusBar() {
+    if (!m_device.profile().isIOS() || !m_stage.IS_IPHONE_X())
+        return;
+    m_device.iosSettings().StatusbarHidden("NO");
+    m_device.iosSettings().RefreshStatusBar(IosSettings::UIStatusBarStyleLightContent);
+}
+
+void NewSmartPhone::onBackKey() {
+    if (m_ratePanel.isOpen())
+        m_ratePanel.closeIt();
+    else if (m_tavinnePanel.isOpen())
+        m_tavinnePanel.closeIt();
+    else if (m_progressPanel.isOpen())
+        closeProcessPanel();
+    else if (m_generalConfirmationPanel.isOpen())
+        m_generalConfirmationPanel.cancel();
+    else if (m_dashboard.isOpen())
+        m_dashboard.back();
+    else
+        changeState(m_oldState);
+}
+
+void NewSmartPhone::onInvoke(const QStringList& arguments) {
+    if (arguments.isEmpty()) {
+        if (m_state == ViewState::PhotoEditor && m_upload.isOpenedActivity())
+            m_upload.reopenNative();
+    } else if (const QString path = UrlScheme::imagePath(arguments.first()); !path.isEmpty()) {
+        m_dashboard.handOver(path);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/ErrorReporter.h"
+#include "core/Analytics.h"
+#include "core/EditState.h"
+#include "core/Services.h"
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "dashboard/Dashboard.h"
+#include "photo/History.h"
+#include "photo/Upload.h"
+#include "platform/Device.h"
+#include "popups/GeneralConfirmationPanel.h"
+#include "popups/ProgressPanel.h"
+#include "popups/PromptCounters.h"
+#include "popups/TavinnePanel.h"
+#include "popups/ratePanel.h"
+
+/// The application: owns the shared objects, the screens and the pop-ups, and wires them together.
+class NewSmartPhone : public Shell {
+    Q_OBJECT
+
+public:
+    /// Starts up and opens the start screen.
+    NewSmartPhone(Device& device, Stage& stage);
+    ~NewSmartPhone() override;
+
+    Settings& settings() { return m_settings; }
+    History& history() { return m_history; }
+    Upload& upload() { return m_upload; }
+
+    ViewState currentState() const override { return m_state; }
+    void changeState(ViewState state) override;
+    void applicationEnable(bool enabled) override;
+
+    void openToast(const QString& message, Toast toast = {}) override;
+    void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) override;
+    void openProgressPanel(const QString& text, Progress progress = {}) override;
+    void closeProcessPanel() override;
+    void openGestureHelp(GestureHelp kind) override;
+    void openDashboard(DashboardOrigin origin) override;
+    void iRateManager() override;
+
+private:
+    void applyLanguage();
+    void iphoneXStatusBar();
+    void onBackKey();
+    void onInvoke(const QStringList& arguments);
+
+    Device& m_device;
+    Stage& m_stage;
+    Settings m_settings;
+    Analytics m_analytics{m_device};
+    EditState m_editState;
+    Services m_services{*this, m_stage, m_device, m_settings, m_analytics, m_editState};
+    ErrorReporter m_errorReporter{m_device, m_settings.zvSharedObj(), m_analytics};
+    History m_history{m_stage.gLength(), m_editState};
+    Upload m_upload{m_services, m_history};
+    PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};
+
+    GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};
+    ProgressPanel m_progressPanel{m_stage};
+    ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
+    TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
+    Dashboard m_dashboard{m_services, m_history, m_upload};
+
+    ViewState m_state = ViewState::Voy;
+    ViewState m_oldState = ViewState::Voy;
+    Delay m_reEnable;
+};

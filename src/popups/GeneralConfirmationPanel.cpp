@@ -1,0 +1,45 @@
+#include "popups/GeneralConfirmationPanel.h"
+
+namespace {
+
+constexpr int fadeMs = 200;
+
+} // namespace
+
+GeneralConfirmationPanel::GeneralConfirmationPanel(Stage& stage) : PopUp(stage, "Popups/GeneralConfirmationView") {}
+
+void GeneralConfirmationPanel::ask(const QString& message, std::function<void(Answer)> callback) {
+    cancel();
+    m_message = message;
+    m_callback = std::move(callback);
+    m_buttonHolderVisible = true;
+    m_opacity = 1;
+    open();
+}
+
+void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
+    cancel();
+    m_message = message;
+    m_buttonHolderVisible = false;
+    m_warningVisibility = toast.isWarning;
+    m_opacity = 0;
+    open();
+    fadeTo(1);
+    m_stay.start(toast.ms, [this] { fadeTo(0, [this] { close(); }); });
+}
+
+void GeneralConfirmationPanel::answer(Answer answer) {
+    m_stay.cancel();
+    m_fade.stop();
+    close();
+    if (const auto callback = std::exchange(m_callback, {}))
+        callback(answer);
+}
+
+void GeneralConfirmationPanel::fadeTo(double opacity, Clock::Task done) {
+    const auto step = [this, from = m_opacity, opacity](double progress) {
+        m_opacity = std::lerp(from, opacity, progress);
+        emit opacityChanged();
+    };
+    m_fade.start(fadeMs, QEasingCurve::OutQuad, step, std::move(done));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/PopUp.h"
+#include "core/Shell.h"
+#include "platform/Clock.h"
+
+/// The one message box: a question with OK and Cancel, or a toast that fades in and out by itself.
+class GeneralConfirmationPanel : public PopUp {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    // Each request opens a view of its own.
+    Q_PROPERTY(QString message MEMBER m_message CONSTANT)
+    Q_PROPERTY(bool buttonHolderVisible MEMBER m_buttonHolderVisible CONSTANT)
+    Q_PROPERTY(bool warningVisibility MEMBER m_warningVisibility CONSTANT)
+    Q_PROPERTY(double opacity MEMBER m_opacity NOTIFY opacityChanged)
+
+public:
+    explicit GeneralConfirmationPanel(Stage& stage);
+
+    /// Either replaces what the box shows. A question that is replaced counts as cancelled.
+    void ask(const QString& message, std::function<void(Answer)> callback);
+    void toast(const QString& message, Toast toast);
+
+    Q_INVOKABLE void confirm() { answer(Answer::Ok); }
+    Q_INVOKABLE void cancel() { answer(Answer::Cancel); }
+
+signals:
+    void opacityChanged();
+
+private:
+    void answer(Answer answer);
+    void fadeTo(double opacity, Clock::Task done = {});
+
+    QString m_message;
+    bool m_buttonHolderVisible = true;
+    bool m_warningVisibility = false;
+    double m_opacity = 1;
+    std::function<void(Answer)> m_callback;
+    Delay m_stay;
+    Tween m_fade;
+};

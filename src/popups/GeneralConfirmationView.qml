@@ -1,0 +1,113 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Popups
+
+Item {
+    id: view
+
+    required property GeneralConfirmationPanel presenter
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: view.presenter.buttonHolderVisible ? question : toast
+    }
+
+    Component {
+        id: toast
+
+        Item {
+            MySkinnablePopUpContainerSkin {
+                objectName: view.presenter.warningVisibility ? "warningToast" : "checkToast"
+                anchors.centerIn: parent
+                width: row.width + 2 * Metrics.v(18) + Metrics.w(8)
+                height: row.height + 2 * Metrics.v(20)
+                radius: Metrics.w(16)
+                backgroundColor: Theme.toast
+                backgroundAlpha: 0.9
+                opacity: view.presenter.opacity
+
+                Row {
+                    id: row
+
+                    anchors.centerIn: parent
+                    spacing: Metrics.v(16)
+
+                    PictureView {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Metrics.w(view.presenter.warningVisibility ? 62 : 60)
+                        height: width
+                        source: view.presenter.warningVisibility ? "warning" : "check"
+                        color: Theme.inkOnDark
+                    }
+
+                    Label {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, Metrics.w(400))
+                        text: view.presenter.message
+                        color: Theme.inkOnDark
+                        font.pixelSize: Theme.fontLarge
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideNone
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: question
+
+        Dialog {
+            cardWidth: Metrics.w(400)
+
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Metrics.w(320)
+                topPadding: Metrics.v(45)
+                bottomPadding: Metrics.v(45)
+                text: view.presenter.message
+                color: Theme.toast
+                font.pixelSize: Theme.fontLarge
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
+
+            Rectangle {
+                width: parent.width
+                height: Theme.hairline
+                color: Theme.line
+            }
+
+            Row {
+                AnswerButton {
+                    objectName: "cancelbtn"
+                    text: qsTrId("cancel")
+                    textColor: Theme.inkSoft
+                    onClicked: view.presenter.cancel()
+                }
+
+                AnswerButton {
+                    objectName: "okaybtn"
+                    text: qsTrId("ok")
+                    textColor: Theme.accentStrong
+                    onClicked: view.presenter.confirm()
+
+                    Rectangle {
+                        width: Theme.hairline
+                        height: parent.height
+                        color: Theme.line
+                    }
+                }
+            }
+        }
+    }
+
+    component AnswerButton: MyTextButton {
+        width: Metrics.w(400) / 2
+        height: Metrics.v(100)
+        fixedWidth: true
+        cornerRadius: Metrics.w(16)
+        backgroundColor: down ? Theme.panelPressed : Theme.panel
+    }
+}

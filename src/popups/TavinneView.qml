@@ -1,0 +1,71 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Popups
+
+Dialog {
+    id: view
+
+    required property TavinnePanel presenter
+
+    objectName: "tavinnePanel"
+    cardWidth: Metrics.w(560)
+    cardColor: Theme.backdropRaised
+
+    Column {
+        readonly property real lineWidth: width - 2 * padding
+
+        width: parent.width
+        padding: Metrics.w(32)
+        topPadding: 0
+
+        MouseArea {
+            width: parent.lineWidth
+            height: Metrics.topMenuHeight
+            onClicked: view.presenter.closeIt()
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Tavinne"
+                color: Theme.inkOnDark
+                font.pixelSize: Theme.fontTitle
+                medium: true
+            }
+
+            MyButton {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: Metrics.v(24)
+                height: width
+                text: qsTrId("close")
+                sourceIcon: "close"
+                sourceHeight: 24
+                iconColor: Theme.inkOnDark
+                onClicked: view.presenter.closeIt()
+            }
+        }
+
+        PictureView {
+            width: parent.lineWidth
+            source: "promotion"
+        }
+
+        Label {
+            width: parent.lineWidth
+            topPadding: Metrics.v(28)
+            bottomPadding: Metrics.v(28)
+            text: qsTrId("tavinne_promotion")
+            color: Theme.inkOnDark
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        MyTextButton {
+            width: parent.lineWidth
+            height: Metrics.v(84)
+            fixedWidth: true
+            text: qsTrId("get_the_app")
+            onClicked: view.presenter.getTheApp()
+        }
+    }
+}
