@@ -65,7 +65,8 @@ void NewSmartPhone::closeProcessPanel() {
 }
 
 void NewSmartPhone::openGestureHelp(GestureHelp kind) {
-    m_settings.takeGestureHelp(kind);
+    if (m_settings.takeGestureHelp(kind))
+        m_gesHelp.setGesture(kind);
 }
 
 void NewSmartPhone::openDashboard(DashboardOrigin origin) {

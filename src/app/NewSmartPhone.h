@@ -14,6 +14,7 @@
 #include "popups/ProgressPanel.h"
 #include "popups/PromptCounters.h"
 #include "popups/TavinnePanel.h"
+#include "popups/help/GestureHelpPopUp.h"
 #include "popups/ratePanel.h"
 
 /// The application: owns the shared objects, the screens and the pop-ups, and wires them together.
@@ -62,6 +63,7 @@ private:
     ProgressPanel m_progressPanel{m_stage};
     ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
+    GestureHelpPopUp m_gesHelp{m_stage};
     Dashboard m_dashboard{m_services, m_history, m_upload};
 
     ViewState m_state = ViewState::Voy;

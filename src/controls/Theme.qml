@@ -32,6 +32,11 @@ QtObject {
     readonly property color danger: "#D5483B"
     readonly property color gold: "#F2B134"
 
+    // The pointers of the help screens.
+    readonly property color helpGreen: "#7FE0A3"
+    readonly property color helpPink: "#FF9CC2"
+    readonly property color helpBlue: "#8CC8FF"
+
     // What a state adds to an icon's red, green and blue.
     readonly property vector3d noOffset: Qt.vector3d(0, 0, 0)
     readonly property vector3d pressedOffset: Qt.vector3d(17, 53, 108)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QRectF>
+#include <QQuickItem>
+
+/// Finds where a control of the screen beneath stands, by its object name, and follows it while its panel slides in.
+class ControlSpot : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString target MEMBER m_target)
+    /// In this item's coordinates; empty while the control does not show.
+    Q_PROPERTY(QRectF spot MEMBER m_spot NOTIFY spotChanged)
+
+public:
+    using QQuickItem::QQuickItem;
+
+signals:
+    void spotChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void locate();
+
+    QString m_target;
+    QRectF m_spot;
+    Tween m_following;
+};

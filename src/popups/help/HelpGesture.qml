@@ -1,0 +1,28 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Popups
+
+// The picture of a gesture over what it does.
+Column {
+    property alias source: picture.source
+    property alias text: label.text
+
+    x: (parent.width - width) / 2
+    width: Metrics.w(420)
+    spacing: Metrics.h(14)
+
+    PictureView {
+        id: picture
+
+        width: parent.width
+        height: Metrics.w(148)
+        color: Theme.inkOnDark
+    }
+
+    HelpLabel {
+        id: label
+
+        width: parent.width
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Popups
+
+// A ring round a control, with an arrow that comes down to it from a label.
+ControlSpot {
+    id: pointer
+
+    property alias text: label.text
+    property color color: Theme.helpGreen
+    // The arrow's length in design pixels, and how far along the control it lands.
+    property real rise: 60
+    property real along: 0.5
+    property real labelWidth: 230
+    readonly property real tipX: spot.x + spot.width * along
+
+    anchors.fill: parent
+    visible: spot.width > 0
+
+    Rectangle {
+        x: pointer.spot.x
+        y: pointer.spot.y
+        width: pointer.spot.width
+        height: pointer.spot.height
+        radius: Metrics.w(16)
+        color: "transparent"
+        border.color: pointer.color
+        border.width: Metrics.w(4)
+    }
+
+    Rectangle {
+        id: shaft
+
+        x: pointer.tipX - width / 2
+        y: pointer.spot.y - Metrics.h(pointer.rise)
+        width: Metrics.w(4)
+        height: Metrics.h(pointer.rise) - Metrics.w(14)
+        radius: width / 2
+        color: pointer.color
+
+        PictureView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.bottom
+            anchors.verticalCenterOffset: -Metrics.w(5)
+            width: Metrics.w(40)
+            height: width
+            source: "helpArrowHead"
+            color: pointer.color
+        }
+    }
+
+    HelpLabel {
+        id: label
+
+        x: Math.max(Theme.margin, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
+        y: shaft.y - height - Metrics.h(8)
+        width: Math.min(implicitWidth, Metrics.w(pointer.labelWidth))
+        color: pointer.color
+        elide: Text.ElideNone
+    }
+}

@@ -1,0 +1,37 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Popups
+
+// What the help screens share: the shade, the title and the hint on how to go on.
+Item {
+    property alias title: toptxt.text
+    property alias holes: shade.holes
+
+    HelpShade {
+        id: shade
+
+        anchors.fill: parent
+        radius: Metrics.w(16)
+    }
+
+    HelpLabel {
+        id: toptxt
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Metrics.h(100)
+        width: Metrics.w(460)
+        font.pixelSize: Theme.fontTitle
+        medium: true
+    }
+
+    HelpLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: toptxt.bottom
+        anchors.topMargin: Metrics.h(10)
+        width: Metrics.w(460)
+        text: qsTrId("help_tap_to_continue")
+        color: Theme.inkOnDarkSoft
+        font.pixelSize: Theme.fontCaption
+    }
+}
