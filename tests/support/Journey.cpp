@@ -1,0 +1,115 @@
+#include "support/Journey.h"
+
+#include "app/NewSmartPhone.h"
+#include "platform/GuardedApplication.h"
+
+#include <QDir>
+
+Journey::Journey() : m_folders(Folders::below(m_root.path())) {}
+
+Journey::~Journey() {
+    quit();
+}
+
+DeviceProfile Journey::desktop() {
+    DeviceProfile profile = DeviceProfile::desktop();
+    profile.languages = {"en-US"};
+    profile.totalMemory = qint64{8} << 30;
+    return profile;
+}
+
+void Journey::start(const DeviceProfile& profile) {
+    launch(profile);
+    settle();
+}
+
+void Journey::restart() {
+    start(DeviceProfile(m_device->profile()));
+}
+
+void Journey::launch(const DeviceProfile& profile) {
+    quit();
+    m_stage = std::make_unique<Stage>(Stage::screenOf(profile));
+    m_device = std::make_unique<TestDevice>(profile, *m_stage, m_folders);
+    m_app = std::make_unique<NewSmartPhone>(*m_device, *m_stage);
+    if (!showsHelp) {
+        for (int kind = 0; kind <= static_cast<int>(GestureHelp::Effects); ++kind)
+            settings().takeGestureHelp(static_cast<GestureHelp>(kind));
+        settings().zvSharedObj().set("ios_native_crop_help_opened", 1);
+    }
+    QObject::connect(GuardedApplication::instance(), &GuardedApplication::uncaughtError, m_app.get(),
+                     [this](const UncaughtError& error) {
+                         EXPECT_TRUE(expectsUncaughtErrors) << "Uncaught: " << qPrintable(error.message);
+                     });
+    drive(*m_stage, profile.osDescription == desktop().osDescription ? Pointer::Mouse : Pointer::Finger);
+}
+
+void Journey::quit() {
+    m_app.reset();
+    m_device.reset();
+    m_stage.reset();
+}
+
+QString Journey::putInGallery(const Image& image, const QString& fileName) const {
+    QDir().mkpath(m_folders.pictures);
+    QString path = QDir(m_folders.pictures).filePath(fileName);
+    EXPECT_TRUE(image.toQImage().save(path, nullptr, fileName.endsWith(".png") ? 85 : 95));
+    return path;
+}
+
+void Journey::openPhoto(const Image& photo) {
+    if (!m_app)
+        start();
+    const QString name = QString("photo%1.png").arg(++m_photoCount);
+    putInGallery(photo, name);
+    if (sees("editorButton"))
+        tap("editorButton");
+    if (!sees("deviceGallery"))
+        tap("pickerBtn");
+
+    bool isLoaded = false;
+    const QObject listener;
+    QObject::connect(&m_app->upload(), &Upload::upload_complate, &listener, [&] { isLoaded = true; });
+    pickPhotos(*this, {name});
+    if (!eventually([&] { return isLoaded; }))
+        throw std::runtime_error("The photo was not loaded");
+    settle();
+}
+
+Image Journey::saveToGallery() {
+    const QStringList before = m_device->galleryFiles();
+    if (!sees("saveMenu"))
+        tap("shareButton");
+    tap("cameraButton");
+    if (sees("saveToFolder"))
+        tap(qtTrId("ok"));
+    if (!eventually([&] { return sees(qtTrId("save_completed")); }))
+        throw std::runtime_error("The picture was not saved");
+    wait(3000);
+    while (sees("ratePanel") || sees("tavinnePanel") || sees("saveMenu"))
+        back();
+
+    QStringList saved = m_device->galleryFiles();
+    saved.removeIf([&](const QString& path) { return before.contains(path); });
+    EXPECT_EQ(saved.size(), 1);
+    return Image::fromQImage(QImage(saved.value(0)));
+}
+
+void Journey::configure(const QString& text) const {
+    QDir().mkpath(m_folders.config);
+    QFile file(QDir(m_folders.config).filePath("zolvani.ini"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+Shell& Journey::shell() {
+    return *m_app;
+}
+
+History& Journey::history() {
+    return m_app->history();
+}
+
+Settings& Journey::settings() {
+    return m_app->settings();
+}
