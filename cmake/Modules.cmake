@@ -52,9 +52,9 @@ function(zolvani_qml_module target module sources)
 endfunction()
 
 # Links every QML module defined so far into a program, and imports their static plugins.
-function(zolvani_link_qml target)
+function(zolvani_link_qml target scope)
     get_property(plugins GLOBAL PROPERTY ZOLVANI_QML_PLUGINS)
-    target_link_libraries(${target} PRIVATE ${plugins})
+    target_link_libraries(${target} ${scope} ${plugins})
 endfunction()
 
 # Adds each folder below the current one that has a build file.

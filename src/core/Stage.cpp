@@ -2,6 +2,7 @@
 
 #include "core/EngineSingleton.h"
 #include "core/InputShield.h"
+#include "platform/DeviceProfile.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -23,6 +24,10 @@ Item* place(QQuickItem* parent, const QRectF& area) {
 }
 
 } // namespace
+
+Stage::Screen Stage::screenOf(const DeviceProfile& profile) {
+    return {profile.screenSize, profile.dpi, profile.osDescription};
+}
 
 Stage::Stage(const Screen& screen)
     : m_screenSize(screen.size), m_usableArea(PublicVarsList::usableArea(screen.size, screen.osDescription)),

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+struct DeviceProfile;
 class QQuickItem;
 class QQuickWindow;
 Q_MOC_INCLUDE(<QQuickItem>)
@@ -28,6 +29,8 @@ public:
         int dpi = 326;
         QString osDescription;
     };
+
+    static Screen screenOf(const DeviceProfile& profile);
 
     explicit Stage(const Screen& screen);
     ~Stage() override;
