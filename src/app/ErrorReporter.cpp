@@ -21,7 +21,8 @@ void ErrorReporter::errorSenderFunctions(const QString& text) {
     if (m_store.contains("iserrortoserver"))
         return;
     m_store.set("iserrortoserver", 1);
-    m_device.web().postForm(m_device.config().uploadUrl("mobile_error_logging.php"),
-                            {{"errq", text}, {"app_type", m_device.profile().APP_TYPE()}, {"app_version", ZOLVANI_VERSION}},
-                            {this, [](const WebAnswer&) {}});
+    m_device.web().postForm(
+        m_device.config().uploadUrl("mobile_error_logging.php"),
+        {{"errq", text}, {"app_type", m_device.profile().APP_TYPE()}, {"app_version", ZOLVANI_VERSION}},
+        {this, [](const WebAnswer&) {}});
 }

@@ -3,8 +3,10 @@
 #include "app/UrlScheme.h"
 #include "assets/Fonts.h"
 #include "assets/Texts.h"
+#include "controls/InterfaceFont.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     : m_device(device), m_stage(stage),
@@ -84,6 +86,7 @@ void NewSmartPhone::iRateManager() {
 void NewSmartPhone::applyLanguage() {
     Texts::install(m_settings.language());
     Fonts::load();
+    refreshInterfaceFont(*m_stage.window().contentItem());
     m_stage.engine().retranslate();
     emit changedlanguage();
 }

@@ -2,8 +2,8 @@
 
 #include "platform/Clock.h"
 
-#include <QRectF>
 #include <QQuickItem>
+#include <QRectF>
 
 /// Finds where a control of the screen beneath stands, by its object name, and follows it while its panel slides in.
 class ControlSpot : public QQuickItem {
