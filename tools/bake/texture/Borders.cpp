@@ -120,10 +120,9 @@ QImage cineStrip() {
 QImage filedCarrier() {
     Sheet sheet(410, Sheet::white);
     const Field filing = alongEdges(sheet, 420, 30);
-    const Field depth = sheet.clouds(240, 0.6F) * 2.5F + sheet.depth(62, 22);
+    const Field depth = sheet.clouds(240, 0.6F) * 2.5F + filing * 2.5F + sheet.depth(62, 22);
     sheet.dye(0xB08A5C, ramp(filing * 9 + depth, 46, -16) * 0.8F);
     sheet.lay(ink, ramp(depth, 2, -2));
-    sheet.lay(0xF0DCB8, ramp(filing * 5 + sheet.depth(0, 50), 12, 5));
     sheet.lay(0xFFB040, sheet.shapes([&](QPainter& painter) {
         drawEdgeCode(painter, sheet.dice(1), {180, 40, 1500, 40}, 18);
         drawEdgeCode(painter, sheet.dice(2), {420, 1160, 1500, 1160}, 18);
@@ -169,7 +168,7 @@ QImage crackedEmulsion() {
     Sheet sheet(415, Sheet::grey);
     const Field wear = sheet.clouds(170, 0.8F) * 30 + sheet.depth(0, 120);
     sheet.lay(0x2A1602, ramp(wear, 250, 30) * ramp(sheet.depth(), 330, 200) * 0.85F);
-    sheet.lay(0xFFFAEC, ramp(wear, 52, 42) | cracks(sheet, 46, 330));
+    sheet.lay(0xFFFAEC, ramp(wear, 22, 14) * 0.8F | cracks(sheet, 70, 380));
     return sheet.image();
 }
 

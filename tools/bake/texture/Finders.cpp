@@ -73,29 +73,26 @@ Field barrel(const Sheet& sheet, float margin, float radius, float bow) {
 /// A twin-lens reflex found in an attic.
 QImage atticFinder() {
     Sheet sheet(101, Sheet::white);
-    const Field depth = sheet.depth(44, 96);
-    sheet.dye(0xB79F76, ramp(sheet.clouds(260) * 26 + depth, 190, -60) * 0.7F);
+    sheet.dye(0xB79F76, ramp(sheet.clouds(260) * 26 + sheet.depth(44, 240), 190, -90) * 0.7F);
     sheet.dye(0x4A4034, blurred(dust(sheet, 60, 11), 5) * 0.55F | dust(sheet, 420, 4) * 0.7F);
-    addMask(sheet, depth, 9, 1.1F);
+    addMask(sheet, sheet.depth(44, 96), 9, 1.1F);
     return sheet.image();
 }
 
 QImage gridScreen() {
     Sheet sheet(102, Sheet::white);
-    const Field depth = sheet.depth(30, 34);
-    sheet.dye(0x9C96AE, ramp(depth, 120, -40) * 0.6F);
+    sheet.dye(0x9C96AE, ramp(sheet.depth(30, 160), 120, -70) * 0.6F);
     sheet.dye(0x2A2630, etched(sheet, grid(sheet.inset(30), 3, 3), 3.2F) * 0.62F | dust(sheet, 260, 3.5F) * 0.6F);
-    addMask(sheet, depth, 4, 0.5F);
+    addMask(sheet, sheet.depth(30, 34), 4, 0.5F);
     return sheet.image();
 }
 
 QImage scratchedPlate() {
     Sheet sheet(103, 0x858178);
-    const Field depth = sheet.depth(36, 26);
-    sheet.shade(sheet.clouds(380) * 4 - ramp(depth, 210, -80) * 52);
+    sheet.shade(sheet.clouds(380) * 4 - ramp(sheet.depth(36, 260), 210, -130) * 56);
     sheet.lay(0xE9E4D8, scratches(sheet, 190, 620) * 0.7F | dust(sheet, 240, 3) * 0.6F);
     sheet.addGrain(3);
-    addMask(sheet, depth, 3, 3.4F);
+    addMask(sheet, sheet.depth(36, 26), 3, 3.4F);
     return sheet.image();
 }
 

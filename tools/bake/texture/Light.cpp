@@ -43,30 +43,30 @@ QImage lightLeaks() {
 
 /// Slide film long past its date: yellow-green, with teal corners.
 QImage expiredSlide() {
-    Sheet sheet(205, 0x7C7C62);
-    sheet.lay(0x16343E, ramp(sheet.clouds(600, 0.4F) * 0.035F + sheet.offCentre(), 0.3F, 1.1F) * 0.92F);
+    Sheet sheet(205, 0x68745A);
+    sheet.lay(0x0A2830, ramp(sheet.clouds(600, 0.4F) * 0.035F + sheet.offCentre(), 0.3F, 1.1F) * 0.92F);
     sheet.addGrain(4);
     return sheet.image();
 }
 
 /// Print film left in the sun: rose in the middle, plum at the edges.
 QImage bakedNegative() {
-    Sheet sheet(206, 0x70606A);
-    sheet.lay(0x8E6446, sheet.spot({0.8, 0.15}, {0.8, 0.9}) * 0.7F);
-    sheet.lay(0x26123A, ramp(sheet.clouds(520) * 24 + sheet.depth(0, 340), 360, -170) * 0.9F);
+    Sheet sheet(206, 0x7C5064);
+    sheet.lay(0x985438, sheet.spot({0.8, 0.15}, {0.8, 0.9}) * 0.7F);
+    sheet.lay(0x240830, ramp(sheet.clouds(520) * 24 + sheet.depth(0, 340), 360, -170) * 0.9F);
     sheet.addGrain(4);
     return sheet.image();
 }
 
 QImage softGrain() {
-    Sheet sheet(207, 0x767676);
+    Sheet sheet(207, 0x6C6C6C);
     sheet.shade(sheet.clouds(3.4F, 0.9F) * 7 - ramp(sheet.offCentre(), 0.4F, 1.15F) * 40);
     return sheet.image();
 }
 
 QImage pushedGrain() {
     Sheet sheet(208, Sheet::grey);
-    sheet.shade(sheet.clouds(2.2F, 1) * 12 + sheet.streaks({1400, 90}) * 1.5F);
+    sheet.shade(sheet.clouds(2.2F, 1) * 9 + sheet.streaks({1400, 90}) * 1.5F);
     sheet.addGrain(5);
     return sheet.image();
 }
@@ -93,8 +93,7 @@ QImage toyCameraFog() {
 QImage amberPinhole() {
     Sheet sheet(211, 0xFFF7DA);
     const Field reach = sheet.clouds(480) * 0.025F + sheet.offCentre();
-    sheet.dye(0xEBB866, ramp(reach, 0.2F, 0.95F) * 0.8F);
-    sheet.dye(0x8A5030, ramp(reach, 0.62F, 1.15F) * 0.7F);
+    sheet.dye(0xF4C878, ramp(reach, 0.2F, 0.95F) * 0.7F);
     sheet.addGrain(4);
     return sheet.image();
 }

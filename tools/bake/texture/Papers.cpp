@@ -57,7 +57,7 @@ QImage albumLeaf() {
 QImage yellowedPrint() {
     Sheet sheet(305, 0xFFF1D2);
     sheet.dye(0xE6BC8A, ramp(sheet.clouds(400, 0.65F) * 0.1F + sheet.offCentre(), 0.4F, 1.15F) * 0.85F);
-    sheet.dye(0xD2A064, waterStains(sheet, 520, 1.05F) * 0.55F | foxing(sheet) * 0.4F);
+    sheet.dye(0xD2A064, waterStains(sheet, 420, 1.0F) * 0.55F | foxing(sheet) * 0.4F);
     sheet.dye(0x7A6248, dust(sheet, 200, 3) * 0.5F);
     addPaperTooth(sheet, 0.8F);
     return sheet.image();
@@ -65,10 +65,10 @@ QImage yellowedPrint() {
 
 /// A wet-plate picture on iron, with the marks of the pour along its edges.
 QImage tintype() {
-    Sheet sheet(306, 0x968A74);
+    Sheet sheet(306, 0x9C8070);
     const Field pour = sheet.clouds(260, 0.5F) * 22 + sheet.depth(0, 90);
     sheet.shade(sheet.clouds(500, 0.7F) * 6 + sheet.streaks({36, 1100}) * 2.5F);
-    sheet.lay(0x3C3226, ramp(pour, 230, -110) * 0.85F);
+    sheet.lay(0x3C2C24, ramp(pour, 230, -110) * 0.85F);
     sheet.lay(0xC4C0AC, ridge(pour, 34, 9) * ramp(sheet.clouds(370), -0.6F, 1.2F) * 0.55F);
     sheet.lay(0x1C1812, ramp(pour, 10, 2) * 0.8F | dust(sheet, 260, 6) * 0.7F);
     sheet.lay(0xE4DCC8, scratches(sheet, 70, 560) * 0.6F | dust(sheet, 420, 3) * 0.6F);
@@ -91,17 +91,17 @@ QImage walletPrint() {
 
 /// A postcard on linen-finish board, faded to green and rose.
 QImage linenPostcard() {
-    Sheet sheet(308, 0xF4F2DA);
+    Sheet sheet(308, 0xFDFBE8);
     sheet.dye(0xC4DCCB, sheet.spot({0.05, 0.05}, {0.9, 1.1}) * 0.8F);
     sheet.dye(0xF0C4B0, sheet.spot({1, 1}, {0.8, 1}) * 0.8F);
     sheet.dye(0xB89868, ramp(sheet.clouds(210, 0.75F) * 24 + sheet.depth(), 110, -60) * 0.75F | foxing(sheet) * 0.5F);
-    sheet.shade((sheet.streaks({70, 3.4}) + sheet.streaks({3.4, 70})) * 4.5F);
+    sheet.shade((sheet.streaks({70, 3.4}) + sheet.streaks({3.4, 70})) * 2.6F);
     return sheet.image();
 }
 
 /// A poster pasted over rough plaster.
 QImage pastedPoster() {
-    Sheet sheet(309, 0xF2EAD6);
+    Sheet sheet(309, 0xFBF6E8);
     const Field plaster = sheet.clouds(130, 0.62F);
     sheet.dye(0xC8B696, ramp(plaster * 0.1F + sheet.offCentre(), 0.45F, 1.2F) * 0.8F);
     sheet.shade(relief(mapped(plaster, [](float height) { return std::abs(height) * 7; })) * 34);
@@ -111,7 +111,7 @@ QImage pastedPoster() {
 }
 
 QImage cardStock() {
-    Sheet sheet(310, 0xF3EEE1, {1024, 1024});
+    Sheet sheet(310, 0xEDE4CE, {1024, 1024});
     sheet.dye(0xB8A684, fibres(sheet, 900) * 0.3F);
     sheet.shade(sheet.clouds(4, 0.8F) * 2 + sheet.clouds(70, 0.85F) * 1.2F);
     return sheet.image();

@@ -66,7 +66,7 @@ void crack(QPainter& painter, Dice& dice, QPointF point, float angle, float leng
     for (; length > 0; length -= step) {
         angle += dice.between(-0.14F, 0.14F);
         const QPointF next = point + heading(angle + dice.between(-0.6F, 0.6F)) * step;
-        stroke(painter, {point, next}, 0.7F + length / 170, dice.between(0.5F, 1));
+        stroke(painter, {point, next}, 1 + length / 130, dice.between(0.5F, 1));
         point = next;
         if (dice.roll() < 0.07F)
             crack(painter, dice, point, angle + dice.between(-1.3F, 1.3F), length / 2);
@@ -162,7 +162,7 @@ Field splatter(const Sheet& sheet, int bursts, float reach) {
 }
 
 Field waterStains(const Sheet& sheet, float cell, float rarity) {
-    return mapped(sheet.clouds(cell, 0.48F), [=](float wetness) {
+    return mapped(sheet.clouds(cell, 0.48F) - ramp(sheet.offCentre(), 0.7F, 0.3F) * 2.5F, [=](float wetness) {
         const float within = wetness - rarity;
         const float tideLine = 0.72F / (1 + 14 * std::max(within, 0.0F));
         return std::clamp(within * 40, 0.0F, 1.0F) * (0.28F + tideLine);

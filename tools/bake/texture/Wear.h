@@ -16,7 +16,8 @@ Field fibres(const Sheet& sheet, int count);
 Field cracks(const Sheet& sheet, int count, float longest);
 /// Drops flung from a brush, landing within `reach` of the edges.
 Field splatter(const Sheet& sheet, int bursts, float reach);
-/// Pale pools with the dark tide line that a drying liquid leaves. The higher `rarity`, the fewer.
+/// Pale pools with the dark tide line that a drying liquid leaves, clear of the middle, where faces are.
+/// The higher `rarity`, the fewer.
 Field waterStains(const Sheet& sheet, float cell, float rarity);
 /// The rusty spots of old paper, in loose colonies.
 Field foxing(const Sheet& sheet);
