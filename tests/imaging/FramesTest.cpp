@@ -1,0 +1,177 @@
+#include "assets/AssetRegistry.h"
+#include "imaging/frames/FramesAction.h"
+#include "raster/Colour.h"
+#include "raster/Fill.h"
+#include "support/Pictures.h"
+
+#include <algorithm>
+
+namespace {
+
+/// No frame picture has this colour.
+constexpr QRgb magenta = 0xFF00FF;
+
+FrameEntry frame(const QString& name, std::optional<double> amount = {}) {
+    const std::vector<FrameEntry> rows = frameCatalogue();
+    FrameEntry row = rows.at(std::ranges::find(rows, name, &FrameEntry::name) - rows.begin());
+    row.amount = amount;
+    return row;
+}
+
+/// Where a magenta photo shows, shaded or not, along the middle row and column.
+QRect photoIn(const Image& framed) {
+    const auto showsPhoto = [&](int x, int y) {
+        const QRgb pixel = framed.pixel(x, y);
+        return qGreen(pixel) < 4 && qRed(pixel) > 40 && qBlue(pixel) > 40;
+    };
+    QRect area;
+    for (int x = 0; x < framed.width(); ++x)
+        area |= showsPhoto(x, framed.height() / 2) ? QRect(x, framed.height() / 2, 1, 1) : QRect();
+    for (int y = 0; y < framed.height(); ++y)
+        area |= showsPhoto(framed.width() / 2, y) ? QRect(framed.width() / 2, y, 1, 1) : QRect();
+    return area;
+}
+
+TEST(Frames, EveryRowTakesAnyPhotoAtAnyAmount) {
+    const auto photos = [] {
+        return std::vector<Image>{quarters({64, 48}), quarters({36, 54}), faded(quarters({40, 40}), 0.5),
+                                  quarters({13, 13}), quarters({1, 1}),   quarters({1280, 1})};
+    };
+    const std::vector<Image> sources = photos();
+    ASSERT_EQ(frameCatalogue().size(), 34);
+    for (FrameEntry row : frameCatalogue()) {
+        EXPECT_TRUE(ResourceClass.find(row.thumb)) << qPrintable(row.name);
+        for (const Image& photo : sources) {
+            for (const double amount : {0, 100}) {
+                row.amount = amount;
+                const Image result = FramesAction::doCall(photo, row);
+                EXPECT_TRUE(!result.isNull() && result.isOpaque()) << qPrintable(row.name);
+            }
+        }
+    }
+    EXPECT_EQ(sources, photos());
+}
+
+TEST(Frames, EveryRowChangesTheEdgeAndLeavesTheMiddleAlone) {
+    const Image photo = flat({400, 300}, 0x6490B4);
+    for (const FrameEntry& row : frameCatalogue()) {
+        const Image result = FramesAction::doCall(photo, row);
+        EXPECT_THAT(result, ColourNear(0x64, 0x90, 0xB4)) << qPrintable(row.name);
+        EXPECT_GT(colourDistance(result.pixel(1, 1), 0x6490B4), 20) << qPrintable(row.name);
+    }
+}
+
+TEST(Frames, PutThePhotoAtTheWorkedPlaces) {
+    struct Case {
+        const char* name;
+        QSize photo;
+        bool isBig;
+        QSize result;
+        QRect window;
+    };
+    const std::vector<Case> cases{
+        {"Basic Black", {1000, 500}, false, {1000, 500}, {60, 30, 879, 439}},
+        {"Fit to Square", {1200, 800}, false, {800, 800}, {0, 133, 800, 533}},
+        {"Rounded", {1000, 500}, false, {1000, 500}, {50, 25, 900, 450}},
+        {"Drop Shadow", {800, 400}, false, {800, 400}, {60, 30, 680, 340}},
+        {"Postage", {900, 900}, false, {900, 900}, {104, 104, 692, 692}},
+        {"Instant 1", {1000, 750}, false, {471, 531}, {29, 29, 413, 413}},
+        {"Instant 1", {301, 301}, true, {344, 385}, {22, 22, 301, 301}},
+        {"Instant 1", {1000, 750}, true, {841, 941}, {52, 52, 737, 737}},
+        {"Instant 2", {900, 510}, false, {571, 685}, {29, 34, 510, 510}},
+        {"Classic 1", {665, 500}, false, {1049, 812}, {194, 158, 665, 500}},
+        {"Classic 1", {500, 700}, false, {812, 1049}, {158, 194, 500, 665}},
+    };
+    for (const Case& each : cases) {
+        FrameEntry row = frame(each.name);
+        row.isBig = each.isBig;
+        const Image result = FramesAction::doCall(flat(each.photo, magenta), row);
+        EXPECT_EQ(result.size(), each.result) << each.name;
+        EXPECT_EQ(photoIn(result), each.window) << each.name;
+    }
+}
+
+TEST(Frames, ThePhotoThatIsMultipliedOnMeetsTheWhiteOfItsCard) {
+    for (const char* name : {"Instant 7", "Instant 8", "Filmstrip 6"}) {
+        for (const QSize size : {QSize(900, 500), QSize(500, 900)}) {
+            FrameEntry row = frame(name);
+            const Image multiplied = FramesAction::doCall(flat(size, magenta), row);
+            row.blendMode = Blend::Normal;
+            const QRect inside = photoIn(FramesAction::doCall(flat(size, magenta), row)).adjusted(20, 20, -20, -20);
+            for (const QPoint corner : {inside.topLeft(), inside.bottomRight()})
+                EXPECT_THAT(multiplied.pixel(corner.x(), corner.y()), ColourNear(255, 0, 255)) << name;
+        }
+    }
+}
+
+TEST(Frames, ThePositionSlidesTheWindowAlongThePhoto) {
+    const Image photo = linearGradient({1200, 800}, {{0, 0x000000}, {255, 0xFFFFFF}}, 0);
+    const auto columnInTheMiddle = [&](const char* name, std::optional<double> position) {
+        return qRed(colourOf(FramesAction::doCall(photo, frame(name), position))) * 1200 / 255;
+    };
+    EXPECT_NEAR(columnInTheMiddle("Instant 2", {}), 600, 10);
+    EXPECT_NEAR(columnInTheMiddle("Instant 2", 0.25), 700, 10);
+    EXPECT_NEAR(columnInTheMiddle("Classic 2", 0), 532, 10);
+    EXPECT_NEAR(columnInTheMiddle("Classic 2", 130), 662, 10);
+}
+
+TEST(Frames, TellHowFarTheirWindowSlides) {
+    const auto range = [](const char* name, QSize photo) { return FramesAction::windowRange(photo, frame(name)); };
+    const auto isOpen = [](double start, double end) {
+        return testing::FieldsAre(testing::DoubleNear(start, 0.01), testing::DoubleNear(end, 0.01), true);
+    };
+    EXPECT_THAT(range("Instant 2", {600, 400}), isOpen(0.167, 0.333));
+    EXPECT_THAT(range("Classic 1", {600, 300}), isOpen(100.5, 201));
+    EXPECT_THAT(range("Classic 1", {600, 480}), isOpen(0, 28.87));
+    EXPECT_THAT(range("Classic 1", {400, 600}), isOpen(0.057, 0.113));
+    EXPECT_FALSE(range("Classic 1", {500, 600}).isOpen);
+    EXPECT_FALSE(range("Instant 2", {500, 503}).isOpen);
+    EXPECT_FALSE(range("Postage", {600, 400}).isOpen);
+}
+
+TEST(Frames, AStretchedPictureTurnsClockwiseForAPortraitAndFadesWithTheAmount) {
+    // This frame sweeps round its top left and bottom right corners.
+    const Image portrait = FramesAction::doCall(flat({300, 400}, 0xFFFFFF), frame("Asymmetric", 40));
+    EXPECT_THAT(portrait.pixel(20, 20), ColourNear(255, 255, 255));
+    EXPECT_THAT(portrait.pixel(280, 20), ColourNear(157, 157, 157));
+
+    const Image photo = quarters({40, 30});
+    EXPECT_EQ(FramesAction::doCall(photo, frame("Filmstrip 1")), FramesAction::doCall(photo, frame("Filmstrip 1", 50)));
+}
+
+TEST(Frames, TheDrawnOnesFollowTheirAmountAndColour) {
+    const Image photo = flat({200, 100}, magenta);
+    const auto pixel = [&](const FrameEntry& row, int x, int y) { return FramesAction::doCall(photo, row).pixel(x, y); };
+    EXPECT_EQ(FramesAction::doCall(photo, frame("Basic White", 0)), photo);
+    EXPECT_THAT(pixel(frame("Basic Black", 150), 90, 50), ColourNear(0, 0, 0));
+    EXPECT_THAT(pixel(frame("Rounded", 0), 10, 5), ColourNear(255, 0, 255));
+    EXPECT_THAT(pixel(frame("Rounded", 20), 14, 9), ColourNear(255, 255, 255));
+    EXPECT_THAT(pixel(frame("Rounded", 20), 17, 12), ColourNear(255, 0, 255));
+    EXPECT_THAT(pixel(frame("Drop Shadow", 0), 13, 50), ColourNear(255, 255, 255));
+    EXPECT_LT(qRed(pixel(frame("Drop Shadow", 10), 13, 50)), 150);
+
+    FrameEntry square = frame("Fit to Square");
+    square.isColorValue = 0x2040C0;
+    EXPECT_THAT(pixel(square, 50, 5), ColourNear(0x20, 0x40, 0xC0));
+}
+
+TEST(Frames, TheStampHasHolesAlongAllFourEdges) {
+    const Image stamp = FramesAction::doCall(flat({900, 900}, magenta), frame("Postage"));
+    const int hole = 17 + 10 * 42;
+    for (const int edge : {2, 897}) {
+        EXPECT_EQ(stamp.pixel(hole, edge), 0xFFFFFFFF);
+        EXPECT_EQ(stamp.pixel(edge, hole), 0xFFFFFFFF);
+        EXPECT_LT(qBlue(stamp.pixel(hole + 21, edge)), 220);
+        EXPECT_LT(qBlue(stamp.pixel(edge, hole + 21)), 220);
+    }
+}
+
+TEST(Frames, AResultTooLargeToHoldOrAMissingPictureIsAnError) {
+    FrameEntry row = frame("Classic 1");
+    row.frameFactor = row.frameFactor2 = 20'000;
+    EXPECT_THROW(FramesAction::doCall(flat({133, 100}, magenta), row), std::bad_alloc);
+    row.url = "org_nothing";
+    EXPECT_THROW(FramesAction::doCall(flat({133, 100}, magenta), row), std::out_of_range);
+}
+
+} // namespace
