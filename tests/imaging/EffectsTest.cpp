@@ -74,12 +74,12 @@ TEST(Effects, NoTwoRowsLookAlikeAndEachThumbnailLooksLikeItsEffect) {
         }
         return sum / a.width() / a.height();
     };
-    const Image photo = scene({130, 160});
+    const Image photo = scene({260, 320});
     std::vector<std::pair<QString, Image>> seen{{"the photo", photo}};
     for (const EffectEntry& row : effectCatalogue()) {
         const Image result = run(row.id, photo);
-        const Image thumbnail = run(row.id, photo, {true, 130, 160});
-        ASSERT_THAT(thumbnail, HasSize(130, 160)) << qPrintable(row.id);
+        const Image thumbnail = run(row.id, photo, {true, 260, 320});
+        ASSERT_EQ(thumbnail.size(), result.size()) << qPrintable(row.id);
         EXPECT_LT(meanDistance(result, thumbnail), 3) << qPrintable(row.id);
         for (const auto& [other, picture] : seen)
             EXPECT_GT(meanDistance(result, picture), 1) << qPrintable(row.id + " and " + other);
@@ -99,8 +99,18 @@ TEST(Effects, AnIdWithoutARecipeGivesNothingAndDropsTheLastResult) {
 
 TEST(Effects, GiveTheWorkedColours) {
     const std::vector<std::pair<const char*, QRgb>> worked{
-{"sepia", 0xAA8148}, {"warmingFilter", 0xD47D1E}, {"coolingFilter1", 0x8F6F5A}, {"coolingFilter2", 0x8F915A}, {"violetFilter", 0xBC4A55}, {"bwWarmer", 0x907F7B}, {"instant2", 0xC9756D}, {"crossProcess1", 0xE78D45}, {"crossProcess2", 0xA16F35}, {"vintage11", 0xDE7D22}, {"lomoArt1", 0xC7784C}, {"lomoArt2", 0xF2BC1A}, {"vintage", 0xC75E6D}, {"vintage2", 0xE8857A}, {"orton", 0xD5852C}, {"glowingBW", 0xD3D3D3}, {"imitateHdr", 0xC1782B}, {"grittyHDR", 0xCEA67D}, {"highContrastBW", 0xB4B4B4}, {"motionColor", 0x8F8F8F}, {"instant5", 0xBF6B23}, {"instant11", 0xBF6B2C}, {"instant13", 0xE19953}, {"instant10", 0xE1B64A}, {"vintage10", 0x8E8A7C}, {"vintage12", 0x9EC2C6}, {"holga1", 0x8C5555}, {"vintage6", 0xCDCCCA}, {"popArt4", 0xF6D2D8}, {"popArt8", 0xEDA5B2}, {"popArt5", 0x0026D2}, {"popArt6", 0xFFA5F2}, {"duotone12", 0xD2902D}, {"sketchFilter", 0x636363}
-    };
+        {"sepia", 0xAA8148},          {"warmingFilter", 0xD47D1E}, {"coolingFilter1", 0x8F6F5A},
+        {"coolingFilter2", 0x8F915A}, {"violetFilter", 0xBC4A55},  {"bwWarmer", 0x907F7B},
+        {"instant2", 0xC9756D},       {"crossProcess1", 0xE78D45}, {"crossProcess2", 0xA16F35},
+        {"vintage11", 0xDE7D22},      {"lomoArt1", 0xC7784C},      {"lomoArt2", 0xF2BC1A},
+        {"vintage", 0xC75E6D},        {"vintage2", 0xE8857A},      {"orton", 0xD5852C},
+        {"glowingBW", 0xD3D3D3},      {"imitateHdr", 0xC1782B},    {"grittyHDR", 0xCEA67D},
+        {"highContrastBW", 0xB4B4B4}, {"motionColor", 0x8F8F8F},   {"instant5", 0xBF6B23},
+        {"instant11", 0xBF6B2C},      {"instant13", 0xE19953},     {"instant10", 0xE1B64A},
+        {"vintage10", 0x8E8A7C},      {"vintage12", 0x9EC2C6},     {"holga1", 0x8C5555},
+        {"vintage6", 0xCDCCCA},       {"popArt4", 0xF6D2D8},       {"popArt8", 0xEDA5B2},
+        {"popArt5", 0x0026D2},        {"popArt6", 0xFFA5F2},       {"duotone12", 0xD2902D},
+        {"sketchFilter", 0x666666}};
     const Image photo = flat({300, 600}, ochre);
     for (const auto& [id, colour] : worked)
         EXPECT_LE(colourDistance(sample(run(id, photo)), colour), 2) << id;
@@ -117,36 +127,37 @@ TEST(Effects, MeetTheirTexturesTheRightWayRound) {
         Side side;
     };
     const std::vector<Case> cases{
-{"viewFinder1", "ViewFinder_TexTure1", 0xD06528, {Blend::Multiply}, over},
-{"viewFinder2", "ViewFinder_TexTure2", 0xD06541, {Blend::Multiply}, over},
-{"viewFinder9", "ViewFinder_TexTure9", 0xBE6922, {Blend::HardLight}, over},
-{"summer", "Summer_TexTure1", 0xB4783C, {Blend::Overlay}, over},
-{"summer1", "Summer_TexTure2", 0xB4783C, {Blend::Screen}, over},
-{"hipster1", "Hipster_TexTure1", 0xD89C47, {Blend::Overlay}, over},
-{"hipster4", "Hipster_TexTure3", 0xCDB465, {Blend::Overlay}, over},
-{"bw_new_preset1", "BWCreamy_TexTure1", 0xC6BEBD, {Blend::Overlay}, over},
-{"bwCooler", "BWCooler_TexTure1", 0x848B9E, {Blend::Overlay}, over},
-{"cyanotype1", "Cyanotype_TexTure", 0x3C3C3C, {Blend::HardLight}, under},
-{"pinhole2", "PINHOLE_TexTure", 0xB8B8B8, {Blend::HardLight}, under},
-{"holga2", "HolgaArt_TexTure4", 0xD3711C, {Blend::Multiply}, under},
-{"colorPinhole2", "Colorpinhole_TexTure2", 0x711C1C, {Blend::Multiply}, under},
-{"colorPinhole3", "Colorpinhole_TexTure3", 0xBA1C00, {Blend::Multiply}, under},
-{"grungy1", "Grungy_TexTure", 0xB4783C, {Blend::HardLight}, under},
-{"grungy2", "Grungy_TexTure6", 0xC3C3C3, {Blend::Overlay}, over},
-{"vintage3", "Oldies_TexTure", 0x767676, {Blend::Multiply}, under},
-{"vintage4", "Oldies_TexTure6", 0x8C8C8C, {Blend::HardLight}, under},
-{"vintage5", "Oldies_TexTure7", 0x6D5130, {Blend::HardLight}, under},
-{"vintage7", "Oldies_TexTure5", 0xC77646, {Blend::Multiply}, over},
-{"vintage8", "Oldies_TexTure6", 0xCCECC7, {Blend::Overlay, 0.65}, over},
-{"vintage9", "Oldies_TexTure7", 0xC1C0BF, {Blend::Overlay}, over},
-{"vintage13", "Oldies_TexTure8", 0xBE6922, {Blend::Multiply}, over},
-{"stenciler2", "Stenciler_TexTure2", 0x4590D1, {Blend::Multiply}, under},
+        {"viewFinder1", "ViewFinder_TexTure1", 0xD06528, {Blend::Multiply}, over},
+        {"viewFinder2", "ViewFinder_TexTure2", 0xD06541, {Blend::Multiply}, over},
+        {"viewFinder9", "ViewFinder_TexTure9", 0xBE6922, {Blend::HardLight}, over},
+        {"summer", "Summer_TexTure1", 0xB4783C, {Blend::Overlay}, over},
+        {"summer1", "Summer_TexTure2", 0xB4783C, {Blend::Screen}, over},
+        {"hipster1", "Hipster_TexTure1", 0xD89C47, {Blend::Overlay}, over},
+        {"hipster4", "Hipster_TexTure3", 0xCDB465, {Blend::Overlay}, over},
+        {"bw_new_preset1", "BWCreamy_TexTure1", 0xC6BEBD, {Blend::Overlay}, over},
+        {"bwCooler", "BWCooler_TexTure1", 0x848B9E, {Blend::Overlay}, over},
+        {"cyanotype1", "Cyanotype_TexTure", 0x3C3C3C, {Blend::HardLight}, under},
+        {"pinhole2", "PINHOLE_TexTure", 0xB8B8B8, {Blend::HardLight}, under},
+        {"holga2", "HolgaArt_TexTure4", 0xD3711C, {Blend::Multiply}, under},
+        {"colorPinhole2", "Colorpinhole_TexTure2", 0x711C1C, {Blend::Multiply}, under},
+        {"colorPinhole3", "Colorpinhole_TexTure3", 0xBA1C00, {Blend::Multiply}, under},
+        {"grungy1", "Grungy_TexTure", 0xB4783C, {Blend::HardLight}, under},
+        {"grungy2", "Grungy_TexTure6", 0xC3C3C3, {Blend::Overlay}, over},
+        {"vintage3", "Oldies_TexTure", 0x767676, {Blend::Multiply}, under},
+        {"vintage4", "Oldies_TexTure6", 0x8C8C8C, {Blend::HardLight}, under},
+        {"vintage5", "Oldies_TexTure7", 0x6D5130, {Blend::HardLight}, under},
+        {"vintage7", "Oldies_TexTure5", 0xC77646, {Blend::Multiply}, over},
+        {"vintage8", "Oldies_TexTure6", 0xCCECC7, {Blend::Overlay, 0.65}, over},
+        {"vintage9", "Oldies_TexTure7", 0xC1C0BF, {Blend::Overlay}, over},
+        {"vintage13", "Oldies_TexTure8", 0xBE6922, {Blend::Multiply}, over},
+        {"stenciler2", "Stenciler_TexTure2", 0x4590D1, {Blend::Multiply}, under},
     };
     const Image photo = flat({300, 600}, ochre);
     for (const Case& each : cases) {
         const Layer texture = stretched(EffectTextures.at(each.texture).image(), photo.size());
         const Layer toned = solid(photo.size(), each.toned);
-        const Image expected = each.side == over ? blended(toned, texture, each.how) : blended(texture, toned, each.how);
+        const Image expected =
+            each.side == over ? blended(toned, texture, each.how) : blended(texture, toned, each.how);
         EXPECT_LE(colourDistance(sample(run(each.id, photo)), sample(expected)), 2) << each.id;
     }
 }

@@ -141,7 +141,9 @@ TEST(Frames, AStretchedPictureTurnsClockwiseForAPortraitAndFadesWithTheAmount) {
 
 TEST(Frames, TheDrawnOnesFollowTheirAmountAndColour) {
     const Image photo = flat({200, 100}, magenta);
-    const auto pixel = [&](const FrameEntry& row, int x, int y) { return FramesAction::doCall(photo, row).pixel(x, y); };
+    const auto pixel = [&](const FrameEntry& row, int x, int y) {
+        return FramesAction::doCall(photo, row).pixel(x, y);
+    };
     EXPECT_EQ(FramesAction::doCall(photo, frame("Basic White", 0)), photo);
     EXPECT_THAT(pixel(frame("Basic Black", 150), 90, 50), ColourNear(0, 0, 0));
     EXPECT_THAT(pixel(frame("Rounded", 0), 10, 5), ColourNear(255, 0, 255));

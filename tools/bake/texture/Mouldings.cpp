@@ -118,9 +118,9 @@ QImage walnutFrame() {
     const Field rings = alongGrain(760, 84, 0.3F) * 7 + depth * 0.3F;
     card.lay(0x9A6438, ramp(alongGrain(900, 50, 0.6F), -0.6F, 2) * 0.8F);
     card.dye(0x70482C, mapped(rings, [](float age) {
-        const float season = age / 5 - std::floor(age / 5);
-        return 0.8F * season * season * std::min(5 * (1 - season), 1.0F);
-    }));
+                 const float season = age / 5 - std::floor(age / 5);
+                 return 0.8F * season * season * std::min(5 * (1 - season), 1.0F);
+             }));
     card.shade(alongGrain(70, 2.4F, 0.5F) * 5);
     card.dye(0x201008, ridge(side, 0, 2.4F) * 0.8F);
 

@@ -136,7 +136,7 @@ QImage dotScreen() {
 template <int period>
 QImage engravingLines() {
     Sheet sheet(313, Sheet::white, {8 * period, 8 * period});
-    sheet.lay(0x303030, Field::of(sheet.size(), [](float x, float y) {
+    sheet.lay(0x505050, Field::of(sheet.size(), [](float x, float y) {
                   return 0.5F + 0.5F * std::cos((x + y) * 2 * std::numbers::pi_v<float> / period);
               }));
     return sheet.image();
