@@ -1,9 +1,8 @@
 #include "core/Settings.h"
 
 #include "assets/Texts.h"
+#include "core/ResolutionPresets.h"
 #include "platform/LocalStore.h"
-
-#include <QMap>
 
 namespace {
 
@@ -65,10 +64,8 @@ QString Settings::dpi() const {
 }
 
 void Settings::setDpiSharedObj(const QString& code) {
-    static const QMap<QString, QSize> boxes{{"12MP", {4032, 3024}}, {"5MP", {2560, 1920}}, {"4MP", {2240, 1680}},
-                                            {"3MP", {2048, 1536}},  {"2MP", {1600, 1200}}, {"1MP", {1280, 960}}};
     m_store.set("dpi", code);
-    m_defaultResize = boxes.value(code, m_defaultResize);
+    m_defaultResize = presetBox(code).value_or(m_defaultResize);
 }
 
 QString Settings::currentUploadedFile() const {

@@ -2,6 +2,8 @@
 
 #include "core/PublicVarsList.h"
 #include "imaging/blocks/ImageUtils.h"
+#include "photo/HistorySnapshotFile.h"
+#include "platform/Files.h"
 
 History::History(const PublicVarsList& gLength, EditState& editState) : m_gLength(gLength), m_editState(editState) {}
 
@@ -36,11 +38,11 @@ void History::addHistoryAction(const Image& image, const QString& name) {
 void History::changeHistoryAction(int index) {
     if (m_historyList.empty())
         return;
-    if (index < 0 || index >= std::ssize(m_historyList)) {
+    const Image image = readActionImage(index);
+    if (image.isNull()) {
         emit history_read_error();
         return;
     }
-    const Image& image = m_historyList[index].actionImage;
     m_displayedBitmapData = displayCopyOf(image);
     m_readedBitmapData = image;
     m_currentAction = index;
@@ -76,8 +78,30 @@ void History::addHistory(HistoryEntry entry, const Image& displayCopy) {
     m_readedBitmapData = entry.actionImage;
     m_displayedBitmapData = displayCopy;
     m_currentAction = static_cast<int>(m_historyList.size());
+    if (!m_snapshotFolder.isEmpty())
+        moveToFile(entry);
     m_historyList.push_back(std::move(entry));
     emit history_edded();
+}
+
+void History::moveToFile(HistoryEntry& entry) const {
+    try {
+        entry.snapshotFile = std::make_shared<HistorySnapshotFile>(entry.actionImage, m_snapshotFolder);
+        entry.actionImage = {};
+    } catch (const FileError&) {
+        // The step stays in memory.
+    }
+}
+
+Image History::readActionImage(int index) const {
+    if (index < 0 || index >= std::ssize(m_historyList))
+        return {};
+    const HistoryEntry& entry = m_historyList[index];
+    try {
+        return entry.snapshotFile ? entry.snapshotFile->read() : entry.actionImage;
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 void History::releaseWorkingImages() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class HistorySnapshotFile;
 class PublicVarsList;
 
 /// One step of the photo's history.
@@ -15,8 +16,9 @@ struct HistoryEntry {
     /// The step's label.
     QString actionName;
     Image thumb;
-    /// The full-size result.
+    /// The full-size result, in memory or else in a file.
     Image actionImage;
+    std::shared_ptr<HistorySnapshotFile> snapshotFile = {};
 };
 
 /// The steps of the photo being edited, and the two images of the current step that the whole editor works from.
@@ -40,12 +42,14 @@ public:
     /// How many steps are kept besides entry 0.
     void setHistoryLength(int length) { m_historyLength = length; }
     int historyLength() const { return m_historyLength; }
+    /// Later steps keep their full-size images in files of this folder instead of in memory.
+    void keepSnapshotsIn(const QString& folder) { m_snapshotFolder = folder; }
 
     /// Replaces everything with a new photo, as the step "Original".
     void startWith(const Image& photo);
     /// Adds a step after the current one. Without a name it is labelled from the edit state.
     void addHistoryAction(const Image& image, const QString& name = {});
-    /// Makes a kept step current. A position outside the list changes nothing and gives "history_read_error".
+    /// Makes a kept step current. One that is not there or cannot be read changes nothing and gives "history_read_error".
     void changeHistoryAction(int index);
 
     void clearHistory();
@@ -64,6 +68,9 @@ signals:
 private:
     HistoryEntry entryFor(const Image& image, const Image& displayCopy, const QString& label) const;
     void addHistory(HistoryEntry entry, const Image& displayCopy);
+    void moveToFile(HistoryEntry& entry) const;
+    /// The null image for a step that is not there or cannot be read.
+    Image readActionImage(int index) const;
     void releaseWorkingImages();
 
     const PublicVarsList& m_gLength;
@@ -71,6 +78,7 @@ private:
     std::vector<HistoryEntry> m_historyList;
     int m_currentAction = 0;
     int m_historyLength = 3;
+    QString m_snapshotFolder;
     Image m_readedBitmapData;
     Image m_displayedBitmapData;
 };

@@ -227,7 +227,7 @@ void Upload::openPickedText(const QString& text) {
 
 void Upload::convertRawFile(const QString& path) {
     const Reply<QString> onConverted(
-        m_pick.get(), [this](const QString& copy) { copy.isEmpty() ? fail() : load(copy, Keeping::Clear); });
+        m_pick.get(), [this](const QString& copy) { copy.isEmpty() ? fail() : load(copy, Keeping::TemporaryCopy); });
     startAndroidNativeItemForAdd(path, onConverted);
 }
 
@@ -249,8 +249,10 @@ void Upload::load(const QString& path, Keeping keeping) {
         const bool isLoaded = handOff([&] { return loadPhoto(path, {.box = settings.defaultResize()}); });
         if (isLoaded && keeping == Keeping::Store)
             settings.saveToCurrentUploadedPath(path);
-        else if (keeping == (isLoaded ? Keeping::Clear : Keeping::ClearOnFailure))
+        else if (keeping == (isLoaded ? Keeping::TemporaryCopy : Keeping::ClearOnFailure))
             settings.saveToCurrentUploadedPath({});
+        if (keeping == Keeping::TemporaryCopy)
+            m_services.device.gallery().deleteTemporaryFile(path);
         isLoaded ? complete() : fail();
     });
 }

@@ -51,8 +51,8 @@ signals:
     void pictureCovered();
 
 private:
-    /// What a load does to the path that is kept for the next run.
-    enum class Keeping { Store, Leave, Clear, ClearOnFailure };
+    /// What a load does to the path that is kept for the next run. A temporary copy clears it, and is deleted.
+    enum class Keeping { Store, Leave, ClearOnFailure, TemporaryCopy };
     using Handler = void (Upload::*)(const StatusEvent&);
 
     /// Drops the answers and delays that the pick before is still waiting for.

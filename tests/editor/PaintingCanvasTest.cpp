@@ -1,0 +1,73 @@
+#include "editor/paint/PaintingCanvas.h"
+#include "raster/Blend.h"
+#include "support/Pictures.h"
+
+namespace {
+
+constexpr QSize shownSize(200, 100);
+
+TEST(Brush, SpacesItsDabsEvenlyAcrossSegmentsAndNotAtTheStart) {
+    Brush brush({.size = 30});
+    std::vector<int> centres;
+    for (const double x : {100, 110, 112, 130}) {
+        for (const QRect& square : brush.strokeTo({x, 50}))
+            centres.push_back(square.x() + 15);
+    }
+    EXPECT_THAT(centres, testing::ElementsAre(107, 114, 121, 128));
+
+    Brush tiny({.size = 1});
+    tiny.strokeTo({10, 10});
+    EXPECT_EQ(tiny.strokeTo({15, 10}).size(), 5);
+}
+
+TEST(PaintingCanvas, ADabIsSoftAndDabsAddUp) {
+    PaintingCanvas layers(flat(shownSize, 0xFFFFFF), flat(shownSize, 0));
+    layers.createBrush(100, 0.8);
+    layers.tap({100, 50});
+    EXPECT_THAT(layers.shown(), ColourNear(51, 51, 51));
+    EXPECT_THAT(layers.shown().pixel(125, 50), ColourNear(153, 153, 153));
+    EXPECT_THAT(layers.shown().pixel(150, 50), ColourNear(255, 255, 255));
+    layers.tap({100, 50});
+    EXPECT_THAT(layers.shown(), ColourNear(10, 10, 10));
+}
+
+TEST(PaintingCanvas, AStrokeThatLeavesThePictureGoesOnFromWhereItLeft) {
+    PaintingCanvas layers(flat(shownSize, 0xFF0000), "redeye", {.intensity = 3});
+    const QRgb before = colourOf(layers.shown());
+    layers.createBrush(20, 0);
+    for (const QPointF point : {QPointF(20, 50), QPointF(20, -500), QPointF(180, 50)})
+        layers.paint(point);
+    EXPECT_EQ(layers.shown().pixel(20, 5), before);
+    EXPECT_NE(colourOf(layers.shown()), before);
+}
+
+TEST(PaintingCanvas, ClearAreasComeOutWhite) {
+    const PaintingCanvas layers(Image::transparent(shownSize), Image::transparent(shownSize));
+    const Image clear = Image::transparent(shownSize * 2);
+    EXPECT_EQ(layers.composeEffect(clear, clear), flat(shownSize * 2, 0xFFFFFF));
+}
+
+TEST(PaintingCanvas, TheFlashSpotFixChangesOnlyWhereItIsStamped) {
+    const auto skinWithGlare = [](int scale) {
+        Image photo = flat(shownSize * scale, 0xC08060);
+        for (const int x : {46, 146})
+            draw(photo, flat(QSize(8, 8) * scale, 0xFFFFFF), {.at = QPoint(x, 46) * scale});
+        return photo;
+    };
+    Image photo = skinWithGlare(4);
+    photo.setPixel(700, 30, 0xFFFFFFFF);
+    PaintingCanvas layers(skinWithGlare(1), "flashspot", {});
+    layers.createBrush(40, 0);
+    layers.tap({50, 50});
+    layers.tap({150, 50});
+    layers.setErase(true);
+    layers.tap({150, 50});
+
+    const Image result = layers.composeTouchUp(photo);
+    EXPECT_LT(qBlue(result.pixel(200, 200)), 200);
+    EXPECT_LE(colourDistance(result.pixel(200, 200), layers.shown().pixel(50, 50)), 4);
+    EXPECT_EQ(result.pixel(600, 200), 0xFFFFFFFF);
+    EXPECT_EQ(result.pixel(700, 30), 0xFFFFFFFF);
+}
+
+} // namespace

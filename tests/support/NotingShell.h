@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Shell.h"
+
+#include <QStringList>
+
+/// Notes the toasts, the busy indicator and the input that it is asked for.
+class NotingShell : public Shell {
+public:
+    ViewState currentState() const override { return ViewState::Voy; }
+    void changeState(ViewState) override {}
+    void applicationEnable(bool enabled) override { takesInput = enabled; }
+    void openToast(const QString& message, Toast) override { toasts << message; }
+    void openGeneralConfirmationPanel(const QString&, std::function<void(Answer)>) override {}
+    void openProgressPanel(const QString&, Progress) override { isBusy = true; }
+    void closeProcessPanel() override { isBusy = false; }
+    void openGestureHelp(GestureHelp) override {}
+    void openDashboard(DashboardOrigin) override {}
+    void iRateManager() override {}
+
+    QStringList toasts;
+    bool isBusy = false;
+    bool takesInput = true;
+};
