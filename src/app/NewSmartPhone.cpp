@@ -6,6 +6,7 @@
 #include "controls/InterfaceFont.h"
 
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 
 NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
@@ -16,6 +17,7 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
     connect(&m_settings, &Settings::languageChanged, this, &NewSmartPhone::applyLanguage);
+    connectEditor();
 
     applyLanguage();
     iphoneXStatusBar();
@@ -83,6 +85,23 @@ void NewSmartPhone::iRateManager() {
     }
 }
 
+void NewSmartPhone::connectEditor() {
+    showDuring(ViewState::PhotoEditor, "Editor/EditorView", m_photoEditor);
+    connect(&m_dashboard, &Dashboard::topMenuWanted, m_photoEditor.panels().animationcls(),
+            &AnimationClass::slideTopMenu);
+    connect(&m_photoEditor.topMenu(), &EditorTopMenu::pickerRequested, &m_dashboard, &Dashboard::pickPhoto);
+}
+
+void NewSmartPhone::showDuring(ViewState state, const QString& view, QObject& presenter) {
+    connect(this, &Shell::stateChanged, this,
+            [this, state, view, &presenter, shown = QPointer<QQuickItem>()](ViewState current) mutable {
+                if (!shown && current == state)
+                    shown = m_stage.makeView(view, &presenter, m_stage.layer(Stage::Layer::View));
+                if (shown)
+                    shown->setVisible(current == state);
+            });
+}
+
 void NewSmartPhone::applyLanguage() {
     Texts::install(m_settings.language());
     Fonts::load();
@@ -109,6 +128,8 @@ void NewSmartPhone::onBackKey() {
         m_generalConfirmationPanel.cancel();
     else if (m_dashboard.isOpen())
         m_dashboard.back();
+    else if (m_state == ViewState::PhotoEditor)
+        m_photoEditor.stepBack();
     else
         changeState(m_oldState);
 }

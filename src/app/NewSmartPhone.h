@@ -7,6 +7,8 @@
 #include "core/Settings.h"
 #include "core/Shell.h"
 #include "dashboard/Dashboard.h"
+#include "editor/EditorContainer.h"
+#include "editor/tools/Tools.h"
 #include "photo/History.h"
 #include "photo/Upload.h"
 #include "platform/Device.h"
@@ -29,6 +31,7 @@ public:
     Settings& settings() { return m_settings; }
     History& history() { return m_history; }
     Upload& upload() { return m_upload; }
+    EditorContainer& photoEditor() { return m_photoEditor; }
 
     ViewState currentState() const override { return m_state; }
     void changeState(ViewState state) override;
@@ -43,6 +46,9 @@ public:
     void iRateManager() override;
 
 private:
+    void connectEditor();
+    /// Shows a screen while `state` is current; its view is made on the first entry.
+    void showDuring(ViewState state, const QString& view, QObject& presenter);
     void applyLanguage();
     void iphoneXStatusBar();
     void onBackKey();
@@ -57,6 +63,7 @@ private:
     ErrorReporter m_errorReporter{m_device, m_settings.zvSharedObj(), m_analytics};
     History m_history{m_stage.gLength(), m_editState};
     Upload m_upload{m_services, m_history};
+    EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};
 
     GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};

@@ -49,7 +49,8 @@ public:
     void startWith(const Image& photo);
     /// Adds a step after the current one. Without a name it is labelled from the edit state.
     void addHistoryAction(const Image& image, const QString& name = {});
-    /// Makes a kept step current. One that is not there or cannot be read changes nothing and gives "history_read_error".
+    /// Makes a kept step current. One that is not there or cannot be read changes nothing and gives
+    /// "history_read_error".
     void changeHistoryAction(int index);
 
     void clearHistory();

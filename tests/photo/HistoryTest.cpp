@@ -1,5 +1,5 @@
-#include "core/PublicVarsList.h"
 #include "photo/History.h"
+#include "core/PublicVarsList.h"
 #include "photo/HistoryFolders.h"
 #include "platform/Files.h"
 #include "platform/Folders.h"

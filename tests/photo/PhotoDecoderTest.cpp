@@ -25,8 +25,10 @@ TEST(PhotoDecoder, TurnsUprightByTheThreeUnmirroredOrientations) {
 }
 
 TEST(PhotoDecoder, FitsOnlyAPhotoWhoseLongerSideExceedsTheBox) {
-    const std::pair<QSize, QSize> cases[] = {{{200, 200}, {200, 200}}, {{201, 201}, {150, 150}},
-                                             {{300, 400}, {150, 200}}, {{1603, 1001}, {200, 124}},
+    const std::pair<QSize, QSize> cases[] = {{{200, 200}, {200, 200}},
+                                             {{201, 201}, {150, 150}},
+                                             {{300, 400}, {150, 200}},
+                                             {{1603, 1001}, {200, 124}},
                                              {{4000, 2}, {200, 1}}};
     for (const auto& [stored, fitted] : cases) {
         for (const char* format : {"jpeg", "png", "bmp"})

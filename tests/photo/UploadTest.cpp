@@ -1,8 +1,8 @@
+#include "photo/Upload.h"
 #include "core/Analytics.h"
 #include "core/Services.h"
 #include "core/Settings.h"
 #include "photo/History.h"
-#include "photo/Upload.h"
 #include "platform/Files.h"
 #include "support/FakeDevice.h"
 #include "support/Jpeg.h"
@@ -62,8 +62,8 @@ protected:
 TEST_F(UploadTest, EveryAndroidAnswerWithoutAPhotoCancelsOnceAndLosesNothing) {
     const QString broken = writeNewFile(device.folders().pictures + "/broken.jpg", "\xFF\xD8 and no more");
     const std::pair<StatusEvent, const char*> cases[] = {
-        {{"CANCEL"}, "cancel quietly"},  {{"WHAT"}, "cancel quietly"},
-        {{"ERROR"}, "cancel with a toast"}, {{"OK", ""}, "cancel with a toast"},
+        {{"CANCEL"}, "cancel quietly"},          {{"WHAT"}, "cancel quietly"},
+        {{"ERROR"}, "cancel with a toast"},      {{"OK", ""}, "cancel with a toast"},
         {{"OK", broken}, "cancel with a toast"}, {{"OK", "/gone.jpg"}, "cancel with a toast"}};
     for (const auto& [status, expected] : cases) {
         upload.browseNative();
@@ -127,8 +127,8 @@ TEST_F(UploadTest, AWebAddressIsFetchedButARedirectToAFileIsNot) {
     });
     const auto fetch = [&](const QByteArray& served) {
         response = served;
-        upload.androidQuzCustomGalleryStatusHandler("content://app/http%3A%2F%2F127.0.0.1:" +
-                                                    QString::number(server.serverPort()) + "/photo");
+        upload.androidQuzCustomGalleryStatusHandler(
+            "content://app/http%3A%2F%2F127.0.0.1:" + QString::number(server.serverPort()) + "/photo");
         EXPECT_TRUE(eventually([&] { return !events.empty(); }));
         return outcome();
     };
