@@ -1,0 +1,177 @@
+#include "core/Settings.h"
+#include "core/Shell.h"
+#include "photo/History.h"
+#include "service/AccountService.h"
+#include "support/Journey.h"
+
+using namespace testing;
+
+namespace {
+
+class ShellJourney : public JourneyOnBothPlatforms {
+protected:
+    /// Whether a tap on the start screen's editor button gets through, as the picker that it opens shows.
+    bool takesInput() {
+        tapAtOnce(boundsOf("editorButton").center());
+        wait(50);
+        return sees("deviceGallery");
+    }
+
+    /// Counts a save, closes the prompt that it brings and returns that prompt's initial, or "-".
+    char promptAfterSave() {
+        shell().iRateManager();
+        const char prompt = sees("ratePanel") ? 'R' : sees("tavinnePanel") ? 'T' : '-';
+        if (prompt != '-')
+            tap("Close");
+        return prompt;
+    }
+
+    std::string promptsAfterSaves(int count) {
+        std::string prompts;
+        while (count-- > 0)
+            prompts += promptAfterSave();
+        return prompts;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, ShellJourney, bothPlatforms(), platformName);
+
+TEST_P(ShellJourney, TheFirstRunFollowsTheDeviceAndIsKept) {
+    DeviceProfile first = profile();
+    first.languages = {"de-DE"};
+    first.totalMemory = 900 << 20;
+    first.model = "4S";
+    start(first);
+    EXPECT_TRUE(sees("Fotoeditor"));
+    EXPECT_EQ(settings().defaultResize(), QSize(2240, 1680));
+    EXPECT_EQ(history().historyLength(), isIOS() ? 3 : 2);
+    EXPECT_THAT(device().callsOf("trackPageView"), ElementsAre(QVariantList{"DASHBOARD"}, QVariantList{"DASHBOARD"}));
+
+    start(profile());
+    EXPECT_TRUE(sees("Fotoeditor"));
+    EXPECT_EQ(settings().dpi(), "4MP");
+    EXPECT_EQ(history().historyLength(), isIOS() ? 2 : 3);
+}
+
+TEST_P(ShellJourney, AToastBlocksInputUntilItHasGone) {
+    start(profile());
+    shell().openToast("<b>First</b>");
+    wait(1500);
+    EXPECT_TRUE(sees("<b>First</b>"));
+    EXPECT_FALSE(takesInput());
+
+    shell().openToast("Second", {.isWarning = true, .ms = 3000});
+    wait(2900);
+    EXPECT_TRUE(sees("warningToast")) << "The first toast's time must not end the second";
+    keepScreenshot("toast");
+    wait(400);
+    EXPECT_TRUE(takesInput());
+}
+
+TEST_P(ShellJourney, AQuestionOutlastsAToastAndIsAnsweredOnce) {
+    start(profile());
+    std::vector<Answer> answers;
+    const auto ask = [&] {
+        shell().openGeneralConfirmationPanel("Are you sure?", [&](Answer answer) { answers.push_back(answer); });
+    };
+    shell().openToast("Done");
+    ask();
+    wait(5000);
+    keepScreenshot("question");
+    tap("OK");
+    ask();
+    tap("Cancel");
+    ask();
+    back();
+    EXPECT_THAT(answers, ElementsAre(Answer::Ok, Answer::Cancel, Answer::Cancel));
+    EXPECT_TRUE(takesInput());
+}
+
+TEST_P(ShellJourney, InputReturnsAMomentAfterTheBusyIndicator) {
+    start(profile());
+    shell().openProgressPanel("Please wait");
+    shell().openProgressPanel("Later text");
+    EXPECT_TRUE(sees("Please wait"));
+    keepScreenshot("busy");
+    shell().closeProcessPanel();
+    EXPECT_FALSE(takesInput());
+
+    shell().applicationEnable(false);
+    settle();
+    EXPECT_FALSE(takesInput()) << "The earlier close must not give back what was taken since";
+
+    shell().closeProcessPanel();
+    wait(390);
+    EXPECT_TRUE(takesInput());
+}
+
+TEST_P(ShellJourney, TheBackKeyClosesOneThingAtATimeAndThenQuits) {
+    start(profile());
+    for (int save = 0; save < 3; ++save)
+        shell().iRateManager();
+    shell().openProgressPanel("Busy");
+    shell().openGeneralConfirmationPanel("Question", [](Answer) {});
+
+    for (const char* next : {"ratePanel", "Busy", "Question"}) {
+        ASSERT_TRUE(sees(next)) << next;
+        back();
+        EXPECT_FALSE(sees(next)) << next;
+    }
+    EXPECT_FALSE(device().hasQuit);
+    back();
+    EXPECT_TRUE(device().hasQuit);
+}
+
+TEST_P(ShellJourney, PromptsComeByTheirCounters) {
+    start(profile());
+    EXPECT_EQ(promptsAfterSaves(4), "--R-");
+    restart();
+    EXPECT_EQ(promptsAfterSaves(8), isIOS() ? "-RT-R--R" : "-R--R--R");
+}
+
+TEST_P(ShellJourney, RatingOpensTheStoreAndEndsTheAsking) {
+    configure("[links]\niosStore=https://store.example/ios\nandroidStore=market://details?id=zolvani\n"
+              "promotedApp=https://store.example/other\n");
+    start(profile());
+    promptsAfterSaves(2);
+    shell().iRateManager();
+    keepScreenshot("rate");
+    tap("Rate now");
+    EXPECT_THAT(device().openedAddresses,
+                ElementsAre(QUrl(isIOS() ? "https://store.example/ios" : "market://details?id=zolvani")));
+
+    restart();
+    EXPECT_EQ(promptsAfterSaves(2), "--");
+    if (isIOS()) {
+        shell().iRateManager();
+        keepScreenshot("promotion");
+        tap("Get the app");
+        EXPECT_THAT(device().openedAddresses, ElementsAre(QUrl("https://store.example/other")));
+        EXPECT_THAT(device().callsOf("trackEvent"), ElementsAre(QVariantList{"TAVINNE", "GET_THE_APP", "BUTTON", -1}));
+    }
+    EXPECT_EQ(promptsAfterSaves(6), "------");
+}
+
+TEST_P(ShellJourney, OnlyTheFirstUncaughtErrorIsReported) {
+    const QTemporaryDir serviceFolder;
+    const AccountService service({.folder = serviceFolder.path()});
+    configure(service.configuration());
+    expectsUncaughtErrors = true;
+
+    for (int run = 0; run < 2; ++run) {
+        start(profile());
+        QMetaObject::invokeMethod(
+            &shell(), [] { throw std::range_error("/home/someone/secret.jpg"); }, Qt::QueuedConnection);
+        settle();
+        ASSERT_TRUE(eventually([&] { return !device().web().isBusy(); }));
+        EXPECT_EQ(device().callsOf("trackException").size(), isIOS() ? 0 : 1);
+        EXPECT_TRUE(takesInput());
+    }
+    ASSERT_EQ(service.errorReports().size(), 1);
+    const Form report = service.errorReports().constFirst();
+    EXPECT_EQ(report["errq"], "0, range_error()");
+    EXPECT_EQ(report["app_type"], isIOS() ? "IOS" : "Android");
+    EXPECT_EQ(report["app_version"], "5.5.1");
+}
+
+} // namespace
