@@ -191,11 +191,9 @@ QStringList effectIds() {
 }
 
 const Image& CallEffects::doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb) {
-    // The source may be the last result, so that is let go only after the source is held.
-    const Image photo = source;
     effectedImage = {};
     const auto effect = std::ranges::find_if(effects(), [&](const Effect& each) { return entry.id == each.id; });
     if (effect != effects().end())
-        effectedImage = effect->recipe(photo, entry, thumb);
+        effectedImage = effect->recipe(source, entry, thumb);
     return effectedImage;
 }

@@ -12,7 +12,7 @@ std::array<float, 3> channelsOf(QRgb colour) {
 }
 
 int stored(float level) {
-    return std::clamp(int(level + 0.5F), 0, 255);
+    return int(std::clamp(level + 0.5F, 0.0F, 255.0F));
 }
 
 } // namespace
