@@ -77,6 +77,12 @@ void NewSmartPhone::openDashboard(DashboardOrigin origin) {
     m_dashboard.openFrom(origin);
 }
 
+void NewSmartPhone::loginPanelListener() {
+    const ZVLoginPanel& panel = openLoginPanel();
+    connect(&panel, &ZVLoginPanel::loginok, this, &Shell::loggedin_okay);
+    connect(&panel, &ZVLoginPanel::closeLoginPanel, this, &Shell::loggedin_closed);
+}
+
 void NewSmartPhone::iRateManager() {
     switch (m_promptCounters.countSave()) {
     case PromptCounters::Prompt::RateUs: m_ratePanel.open(); break;
@@ -90,6 +96,7 @@ void NewSmartPhone::connectEditor() {
     connect(&m_dashboard, &Dashboard::topMenuWanted, m_photoEditor.panels().animationcls(),
             &AnimationClass::slideTopMenu);
     connect(&m_photoEditor.topMenu(), &EditorTopMenu::pickerRequested, &m_dashboard, &Dashboard::pickPhoto);
+    connect(&m_photoEditor.topMenu(), &EditorTopMenu::saveMenuRequested, this, &NewSmartPhone::openSaveMenu);
 }
 
 void NewSmartPhone::showDuring(ViewState state, const QString& view, QObject& presenter) {
@@ -100,6 +107,28 @@ void NewSmartPhone::showDuring(ViewState state, const QString& view, QObject& pr
                 if (shown)
                     shown->setVisible(current == state);
             });
+}
+
+ZVLoginPanel& NewSmartPhone::openLoginPanel() {
+    m_loginPanel = makeLater<ZVLoginPanel>(m_services, m_zvFeeds, m_facebookNative);
+    connect(m_loginPanel.get(), &ZVLoginPanel::loginok, this, &NewSmartPhone::closeLoginPanel);
+    connect(m_loginPanel.get(), &ZVLoginPanel::closeLoginPanel, this, &NewSmartPhone::closeLoginPanel);
+    m_loginPanel->open();
+    return *m_loginPanel;
+}
+
+void NewSmartPhone::closeLoginPanel() {
+    if (const auto panel = std::move(m_loginPanel))
+        panel->close();
+}
+
+void NewSmartPhone::openSaveMenu() {
+    m_analytics.GaTrackerEvent(m_state == ViewState::Collage ? "COLLAGE" : "PHOTO_EDITOR", "SAVE", "OPEN");
+    m_saveMenu.open();
+}
+
+void NewSmartPhone::finishedPicture(const Reply<Image>& reply) {
+    reply(m_history.readedBitmapData());
 }
 
 void NewSmartPhone::applyLanguage() {
@@ -118,14 +147,20 @@ void NewSmartPhone::iphoneXStatusBar() {
 }
 
 void NewSmartPhone::onBackKey() {
+    if (m_saveMenu.isStartingUpload())
+        return;
     if (m_ratePanel.isOpen())
         m_ratePanel.closeIt();
     else if (m_tavinnePanel.isOpen())
         m_tavinnePanel.closeIt();
     else if (m_progressPanel.isOpen())
         closeProcessPanel();
+    else if (m_loginPanel)
+        m_loginPanel->closeIt();
     else if (m_generalConfirmationPanel.isOpen())
         m_generalConfirmationPanel.cancel();
+    else if (m_saveMenu.isOpen())
+        m_saveMenu.back();
     else if (m_dashboard.isOpen())
         m_dashboard.back();
     else if (m_state == ViewState::PhotoEditor)

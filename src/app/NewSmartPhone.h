@@ -1,5 +1,7 @@
 #pragma once
 
+#include "account/FacebookNative.h"
+#include "account/FeedGetAndPost.h"
 #include "app/ErrorReporter.h"
 #include "core/Analytics.h"
 #include "core/EditState.h"
@@ -18,6 +20,8 @@
 #include "popups/TavinnePanel.h"
 #include "popups/help/GestureHelpPopUp.h"
 #include "popups/ratePanel.h"
+#include "sharing/SaveMenu.h"
+#include "sharing/ZVLoginPanel.h"
 
 /// The application: owns the shared objects, the screens and the pop-ups, and wires them together.
 class NewSmartPhone : public Shell {
@@ -43,12 +47,17 @@ public:
     void closeProcessPanel() override;
     void openGestureHelp(GestureHelp kind) override;
     void openDashboard(DashboardOrigin origin) override;
+    void loginPanelListener() override;
     void iRateManager() override;
 
 private:
     void connectEditor();
     /// Shows a screen while `state` is current; its view is made on the first entry.
     void showDuring(ViewState state, const QString& view, QObject& presenter);
+    ZVLoginPanel& openLoginPanel();
+    void closeLoginPanel();
+    void openSaveMenu();
+    void finishedPicture(const Reply<Image>& reply);
     void applyLanguage();
     void iphoneXStatusBar();
     void onBackKey();
@@ -64,6 +73,8 @@ private:
     History m_history{m_stage.gLength(), m_editState};
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
+    FeedGetAndPost m_zvFeeds{m_device, *this};
+    FacebookNative m_facebookNative{m_device, *this, m_stage};
     PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};
 
     GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};
@@ -71,7 +82,13 @@ private:
     ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
     GestureHelpPopUp m_gesHelp{m_stage};
-    Dashboard m_dashboard{m_services, m_history, m_upload};
+    Dashboard m_dashboard{m_services, m_history, m_upload, m_zvFeeds, m_facebookNative};
+    LaterPtr<ZVLoginPanel> m_loginPanel;
+    SaveMenu m_saveMenu{m_services,
+                        m_zvFeeds,
+                        m_facebookNative,
+                        {.picture = std::bind_front(&NewSmartPhone::finishedPicture, this),
+                         .openLoginPanel = std::bind_front(&NewSmartPhone::openLoginPanel, this)}};
 
     ViewState m_state = ViewState::Voy;
     ViewState m_oldState = ViewState::Voy;

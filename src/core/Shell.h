@@ -44,6 +44,8 @@ public:
     /// Shows a help screen the first time that its kind is asked for.
     virtual void openGestureHelp(GestureHelp kind) = 0;
     virtual void openDashboard(DashboardOrigin origin) = 0;
+    /// Opens the account pop-up, which ends in "loggedin_okay" or "loggedin_closed".
+    virtual void loginPanelListener() = 0;
     /// Counts a save or an upload, and now and then asks for a rating.
     virtual void iRateManager() = 0;
 

@@ -1,5 +1,6 @@
 #include "dashboard/Dashboard.h"
 
+#include "account/FeedGetAndPost.h"
 #include "core/Analytics.h"
 #include "core/Settings.h"
 #include "photo/History.h"
@@ -19,10 +20,22 @@ constexpr bool IOS_NATIVE_PICKER = true;
 
 } // namespace
 
-Dashboard::Dashboard(Services& services, History& history, Upload& upload)
-    : PopUp(services.stage, "Dashboard/DashboardView"), m_services(services), m_history(history), m_upload(upload) {
+Dashboard::Dashboard(Services& services, History& history, Upload& upload, FeedGetAndPost& zvFeeds,
+                     FacebookNative& facebook)
+    : PopUp(services.stage, "Dashboard/DashboardView"), m_services(services), m_history(history), m_upload(upload),
+      m_zvFeeds(zvFeeds), m_facebook(facebook) {
+    connect(this, &PopUp::closed, this, &Dashboard::closeSettingsPanel);
+    connect(&zvFeeds, &FeedGetAndPost::accountChanged, this, &Dashboard::accountChanged);
     connect(&upload, &Upload::upload_complate, this, &Dashboard::uploadComplateHandler);
     connect(&upload, &Upload::upload_cancel, this, &Dashboard::uploadCancelHandler);
+}
+
+HostedView Dashboard::settingsPanel() const {
+    return m_settingsPanel ? HostedView{"Dashboard/settings/SettingsScreenView", m_settingsPanel.get()} : HostedView();
+}
+
+bool Dashboard::isSignedIn() const {
+    return m_zvFeeds.isSignedIn();
 }
 
 void Dashboard::openFrom(DashboardOrigin origin) {
@@ -67,7 +80,10 @@ void Dashboard::beforeClose() {
 }
 
 void Dashboard::back() {
-    m_services.device.quit();
+    if (m_settingsPanel)
+        m_settingsPanel->backButton_clickHandler();
+    else
+        m_services.device.quit();
 }
 
 void Dashboard::slideMenu(double target, Clock::Task done) {
@@ -125,6 +141,35 @@ void Dashboard::collageClick() {
 void Dashboard::backgroundClick() {
     if (m_services.shell.currentState() != ViewState::Voy)
         beforeClose();
+}
+
+void Dashboard::settingsClick() {
+    if (!takesChoice() || m_settingsPanel)
+        return;
+    m_settingsPanel = makeLater<SettingsScreen>(m_services, m_zvFeeds, m_facebook);
+    connect(m_settingsPanel.get(), &SettingsScreen::closeSettingsPanel, this, &Dashboard::closeSettingsPanel);
+    connect(m_settingsPanel.get(), &SettingsScreen::resolutionChanged, this, &Dashboard::dropPhoto);
+    emit settingsPanelChanged();
+}
+
+void Dashboard::closeSettingsPanel() {
+    // Let go of only after the signal, so that its view goes first.
+    if (const auto panel = std::move(m_settingsPanel))
+        emit settingsPanelChanged();
+}
+
+void Dashboard::dropPhoto() {
+    m_history.clearHistory();
+    if (m_services.shell.currentState() != ViewState::PhotoEditor)
+        return;
+    m_isOpenedFromEditor = false;
+    emit originChanged();
+    emit topMenuWanted(true);
+}
+
+void Dashboard::signInClick() {
+    if (takesChoice())
+        m_services.shell.loginPanelListener();
 }
 
 void Dashboard::pickFromGallery() {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "controls/HostedView.h"
+#include "core/LaterPtr.h"
 #include "core/PopUp.h"
 #include "core/Services.h"
 #include "core/Shell.h"
+#include "dashboard/settings/SettingsScreen.h"
 #include "platform/Clock.h"
 
 class History;
@@ -16,9 +19,14 @@ class Dashboard : public PopUp {
     Q_PROPERTY(bool isOpenedFromEditor MEMBER m_isOpenedFromEditor NOTIFY originChanged)
     /// How far the bottom menu has slid in, from 0 to 1.
     Q_PROPERTY(double menuShown MEMBER m_menuShown NOTIFY menuMoved)
+    Q_PROPERTY(HostedView settingsPanel READ settingsPanel NOTIFY settingsPanelChanged)
+    Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY accountChanged)
 
 public:
-    Dashboard(Services& services, History& history, Upload& upload);
+    Dashboard(Services& services, History& history, Upload& upload, FeedGetAndPost& zvFeeds, FacebookNative& facebook);
+
+    HostedView settingsPanel() const;
+    bool isSignedIn() const;
 
     void openFrom(DashboardOrigin origin);
     /// Slides the menu away, then closes.
@@ -33,6 +41,8 @@ public:
     Q_INVOKABLE void editorClick();
     Q_INVOKABLE void collageClick();
     Q_INVOKABLE void backgroundClick();
+    Q_INVOKABLE void settingsClick();
+    Q_INVOKABLE void signInClick();
 
 signals:
     /// The view beneath should slide its top bar in or out.
@@ -43,6 +53,8 @@ signals:
     void collageEntered();
     void originChanged();
     void menuMoved();
+    void settingsPanelChanged();
+    void accountChanged();
 
 private:
     void afterOpening();
@@ -50,6 +62,8 @@ private:
     void slideMenu(double target, Clock::Task done = {});
     void askForPermissions();
     bool takesChoice() const;
+    void closeSettingsPanel();
+    void dropPhoto();
 
     void pickFromGallery();
     void reopenStoredPhoto();
@@ -62,6 +76,9 @@ private:
     Services& m_services;
     History& m_history;
     Upload& m_upload;
+    FeedGetAndPost& m_zvFeeds;
+    FacebookNative& m_facebook;
+    LaterPtr<SettingsScreen> m_settingsPanel;
 
     bool m_isOpenedFromEditor = false;
     bool m_isCommittedProperties = false;

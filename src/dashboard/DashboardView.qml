@@ -53,6 +53,20 @@ MySkinnablePopUpContainerSkin {
         text: qsTrId("settings")
         sourceIcon: "settings"
         iconColor: Theme.inkOnDark
+        onClicked: view.presenter.settingsClick()
+    }
+
+    MyLabelButton {
+        objectName: "sign_in_button"
+        visible: !view.presenter.isSignedIn
+        x: settingsButton.x - Metrics.w(10) - width
+        y: settingsButton.y
+        height: settingsButton.height
+        rightPadding: 0
+        text: qsTrId("log_in")
+        textColor: Theme.inkOnDark
+        myLabelAlign: Text.AlignRight
+        onClicked: view.presenter.signInClick()
     }
 
     DashMenu {
@@ -60,5 +74,10 @@ MySkinnablePopUpContainerSkin {
         width: parent.width
         onEditorClick: view.presenter.editorClick()
         onCollageClick: view.presenter.collageClick()
+    }
+
+    ViewSlot {
+        anchors.fill: parent
+        content: view.presenter.settingsPanel
     }
 }

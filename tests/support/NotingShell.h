@@ -16,6 +16,7 @@ public:
     void closeProcessPanel() override { isBusy = false; }
     void openGestureHelp(GestureHelp) override {}
     void openDashboard(DashboardOrigin) override {}
+    void loginPanelListener() override {}
     void iRateManager() override {}
 
     QStringList toasts;

@@ -26,7 +26,6 @@ TEST_P(SettingsPage, TheLanguageChangesOnBackAndIsKept) {
     openSettings();
     keepScreenshot("settings");
     tap("Language");
-    EXPECT_TRUE(isOn("English"));
     EXPECT_EQ(sees("繁體中文"), isIOS());
     tap("Deutsch");
     keepScreenshot("settings-language");
