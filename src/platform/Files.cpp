@@ -4,6 +4,10 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QUuid>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -13,8 +17,19 @@ QString numbered(const QFileInfo& file, int number) {
     return file.dir().filePath(file.completeBaseName() + '-' + QString::number(number) + '.' + file.suffix());
 }
 
-bool isTaken(const QFileInfo& file) {
-    return file.exists() || file.isSymLink();
+/// False when the name is taken. QFile::rename will not do: it falls back on copying over a file that has just
+/// appeared.
+bool giveName(const QString& draft, const QString& path) {
+    const QByteArray from = QFile::encodeName(draft);
+    const QByteArray to = QFile::encodeName(path);
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    // Network file systems have no exclusive rename, but a link is exclusive too.
+    if (errno == EINVAL && link(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EEXIST)
+        throw FileError(path, qt_error_string(errno));
+    return false;
 }
 
 } // namespace
@@ -28,13 +43,9 @@ QString writeNewFile(const QString& wantedPath, const QByteArray& bytes) {
     replaceFile(draft, bytes);
     const auto removeDraft = qScopeGuard([&draft] { QFile::remove(draft); });
 
-    // Renaming refuses to replace a file, also one that another process has only just made.
     for (int number = 1;; ++number) {
-        QString path = numbered(wanted, number);
-        if (QDir().rename(draft, path))
+        if (QString path = numbered(wanted, number); giveName(draft, path))
             return path;
-        if (!isTaken(QFileInfo(path)))
-            throw FileError(path, "the file cannot be given its name");
     }
 }
 

@@ -100,6 +100,8 @@ bool WebClient::isBusy() const {
 
 QNetworkRequest WebClient::requestFor(const QUrl& url) const {
     QNetworkRequest request(url);
+    // While it negotiates HTTP/2, Qt never sends a request that follows an aborted one to the same host.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     if (!m_extraCertificate.isEmpty()) {
         QSslConfiguration tls = request.sslConfiguration();
         tls.setCaCertificates(QSslConfiguration::systemCaCertificates() +

@@ -5,9 +5,6 @@
 
 /// The file name patterns of the photos that can be read.
 QStringList photoNamePatterns();
-bool isRawFile(const QString& path);
 
-/// An upright photo, shrunk to fit `box` when one is given and never enlarged. Throws std::runtime_error.
+/// An upright photo, also from a raw file, shrunk to fit `box` when one is given. Throws when it cannot be read.
 QImage readPhoto(const QString& path, QSize box = {});
-/// A photo that covers a square of that side, read the quickest way. Throws std::runtime_error.
-QImage readThumbnail(const QString& path, int side);

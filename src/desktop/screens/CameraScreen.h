@@ -2,6 +2,8 @@
 
 #include "desktop/screens/DeviceScreen.h"
 
+#include <optional>
+
 /// A viewfinder with a shutter. It answers "OK" with the shot as an image, "CANCEL" or "ERROR".
 class CameraScreen : public DeviceScreen {
     Q_OBJECT
@@ -11,11 +13,11 @@ class CameraScreen : public DeviceScreen {
 
 public:
     /// `scene` is the file that the camera sees. The shot fits `box`, either way round, when one is given.
-    CameraScreen(Stage& stage, QString scene, QSize box = {});
+    CameraScreen(Stage& stage, QString scene, std::optional<QSize> box = {});
 
     Q_INVOKABLE void shoot();
 
 private:
     QString m_scene;
-    QSize m_box;
+    std::optional<QSize> m_box;
 };

@@ -41,9 +41,12 @@ void FolderBrowser::enterHome() {
     enter(QDir::homePath());
 }
 
-void FolderBrowser::goBack() {
+bool FolderBrowser::goBack() {
+    if (!canGoBack())
+        return false;
     m_visited.removeLast();
     list();
+    return true;
 }
 
 void FolderBrowser::list() {

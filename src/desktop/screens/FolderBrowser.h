@@ -39,7 +39,8 @@ public:
 
     Q_INVOKABLE void enter(const QString& folder);
     Q_INVOKABLE void enterHome();
-    void goBack();
+    /// False when this is the folder that it started in.
+    bool goBack();
 
 signals:
     void changed();

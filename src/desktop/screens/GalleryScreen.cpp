@@ -11,9 +11,7 @@ QString GalleryScreen::title() const {
 }
 
 void GalleryScreen::back() {
-    if (m_browser.canGoBack())
-        m_browser.goBack();
-    else
+    if (!m_browser.goBack())
         cancel();
 }
 

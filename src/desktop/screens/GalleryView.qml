@@ -72,6 +72,7 @@ ScreenPage {
         MyTextButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTrId("device_browse_folders")
+            horizontalPadding: Metrics.w(36)
             fontSize: Theme.fontBody
             onClicked: view.presenter.browser.enterHome()
         }

@@ -12,9 +12,7 @@ SaveAsScreen::SaveAsScreen(Stage& stage, const QString& folder, QImage picture)
 }
 
 void SaveAsScreen::back() {
-    if (m_browser.canGoBack())
-        m_browser.goBack();
-    else
+    if (!m_browser.goBack())
         cancel();
 }
 

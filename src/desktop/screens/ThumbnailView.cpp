@@ -7,6 +7,9 @@
 
 namespace {
 
+/// A photo up to this much wider than high, or higher than wide, covers the square without being enlarged.
+constexpr double widestCoveredShape = 16.0 / 9;
+
 QString coverOf(const QString& path) {
     if (!QFileInfo(path).isDir())
         return path;
@@ -17,8 +20,8 @@ QString coverOf(const QString& path) {
 
 void ThumbnailView::componentComplete() {
     ImageView::componentComplete();
-    const auto read = [path = m_path, side = m_side] {
-        return StatusEvent{.code = Status::ok, .image = readThumbnail(coverOf(path), side)};
+    const auto read = [path = m_path, box = QSize(m_side, m_side) * widestCoveredShape] {
+        return StatusEvent{.code = Status::ok, .image = readPhoto(coverOf(path), box)};
     };
     inBackground(*this, read, [this](const StatusEvent& result) {
         setImage(Image::fromQImage(result.image));
