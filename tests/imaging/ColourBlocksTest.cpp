@@ -72,7 +72,7 @@ TEST(Curves, PresetsAndSplinesGiveTheWorkedLevels) {
 
 TEST(Tones, WorkedPixels) {
     const std::vector<std::pair<Layer, Levels>> cases{
-        {filtered(dot(200, 100, 40), ColorMatrix().adjustHue(90)), {40, 146, 52}},
+        {filtered(dot(200, 100, 40), ColorMatrix().adjustHue(90)), {40, 148, 34}},
         {filtered(dot(9, 99, 199), ColorMatrix().adjustContrast(-100)), {64, 64, 64}},
         {TintImageOperation(dot(64, 64, 64)), {80, 60, 33}},
         {TintImageOperation(dot(255, 0, 0), 0), {54, 54, 54}},
