@@ -36,8 +36,8 @@ Layer withoutAlpha(const Layer& source) {
     return mapPixels(source, Image::Kind::Opaque, [](QRgb pixel) { return pixel | alphaBits; });
 }
 
-Palette curvePalette(const std::function<int(int)>& curve) {
-    Palette palette;
+PaletteMapImageOperation curvePalette(const std::function<int(int)>& curve) {
+    PaletteMapImageOperation palette;
     for (int level = 0; level < 256; ++level) {
         const auto value = static_cast<QRgb>(curve(level));
         palette.Reds[level] = value << 16;
@@ -47,7 +47,7 @@ Palette curvePalette(const std::function<int(int)>& curve) {
     return palette;
 }
 
-Layer paletteMapped(const Layer& source, const Palette& palette) {
+Layer paletteMapped(const Layer& source, const PaletteMapImageOperation& palette) {
     if (palette.Greens == ChannelTable{} && palette.Blues == ChannelTable{})
         return mapPixels(source, source.kind(),
                          [reds = palette.Reds](QRgb pixel) { return (pixel & alphaBits) | reds[qRed(pixel)]; });

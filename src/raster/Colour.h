@@ -39,17 +39,17 @@ Layer withoutAlpha(const Layer& source);
 using ChannelTable = std::array<QRgb, 256>;
 
 /// The tables of a palette map.
-struct Palette {
+struct PaletteMapImageOperation {
     ChannelTable Reds{};
     ChannelTable Greens{};
     ChannelTable Blues{};
 };
 
 /// The palette that sends red, green and blue alike through one curve, whose values lie in 0..255.
-Palette curvePalette(const std::function<int(int)>& curve);
+PaletteMapImageOperation curvePalette(const std::function<int(int)>& curve);
 
 /// Each pixel becomes the sum of its three table entries, under its own alpha.
-Layer paletteMapped(const Layer& source, const Palette& palette);
+Layer paletteMapped(const Layer& source, const PaletteMapImageOperation& palette);
 
 /// A channel, as the position of its byte in a pixel.
 enum class Channel { Blue = 0, Green = 8, Red = 16, Alpha = 24 };

@@ -45,9 +45,9 @@ TEST(RGBColor, RelightsWithinRange) {
         Levels expected;
     };
     const std::vector<Case> cases{
-        {0xDDC9AE, 128, {144, 124, 97}},  {0xDDC9AE, 254, {255, 255, 243}}, {0xDDC9AE, 0, {0, 0, 0}},
-        {0xFF0000, 64, {206, 0, 0}},      {0xFF0000, 128, {255, 71, 71}},   {0xFF0000, 1, {2, 0, 0}},
-        {0x0000FF, 1, {0, 0, 11}},        {0x0000FF, 128, {117, 117, 255}}, {0x0AC81E, 255, {255, 255, 255}},
+        {0xDDC9AE, 128, {144, 124, 97}}, {0xDDC9AE, 254, {255, 255, 243}}, {0xDDC9AE, 0, {0, 0, 0}},
+        {0xFF0000, 64, {206, 0, 0}},     {0xFF0000, 128, {255, 71, 71}},   {0xFF0000, 1, {2, 0, 0}},
+        {0x0000FF, 1, {0, 0, 11}},       {0x0000FF, 128, {117, 117, 255}}, {0x0AC81E, 255, {255, 255, 255}},
     };
     for (const auto& [colour, target, expected] : cases) {
         const auto lit = RGBColor::AdjustLumRGB(qRed(colour), qGreen(colour), qBlue(colour), target);
@@ -104,11 +104,13 @@ TEST(Tones, ThresholdsAndSCurves) {
 
 TEST(Tones, AlphaIsKeptDroppedOrScaled) {
     const Image veil = Image::transparent({1, 1}, 0x64808080);
-    const std::vector<std::pair<Image, int>> cases{
-        {TintImageOperation(veil), 100},  {DuoTone(veil, 0xFFFFFF, 0), 100},
-        {FastSmoothThreshold(veil), 100}, {setPaletteMapToSource(veil, contrast), 100},
-        {Sigmoid(veil), 255},             {InvertImage(veil), 255},
-        {ContrastChange(veil, 1.4, 0.5), 50}};
+    const std::vector<std::pair<Image, int>> cases{{TintImageOperation(veil), 100},
+                                                   {DuoTone(veil, 0xFFFFFF, 0), 100},
+                                                   {FastSmoothThreshold(veil), 100},
+                                                   {setPaletteMapToSource(veil, contrast), 100},
+                                                   {Sigmoid(veil), 255},
+                                                   {InvertImage(veil), 255},
+                                                   {ContrastChange(veil, 1.4, 0.5), 50}};
     for (const auto& [result, alpha] : cases) {
         EXPECT_EQ(qAlpha(result.pixel(0, 0)), alpha);
         EXPECT_EQ(result.isOpaque(), alpha == 255);

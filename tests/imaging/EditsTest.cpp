@@ -51,9 +51,9 @@ TEST(Edits, WorkedPixels) {
         Levels expected;
     };
     const std::vector<Case> cases{
-        {"brightness", 10, {110, 70, 50}},  {"contrast", 50, {137, 57, 17}},     {"exposure", 20, {151, 111, 91}},
-        {"saturation", -100, {67, 67, 67}}, {"temperature", 25, {125, 60, 15}},  {"hue", 180, {34, 74, 94}},
-        {"color", 0xDDC9AE, {83, 63, 36}},  {"fill_light", 50, {122, 73, 49}},   {"beautify", 100, {168, 78, 33}},
+        {"brightness", 10, {110, 70, 50}},  {"contrast", 50, {137, 57, 17}},      {"exposure", 20, {151, 111, 91}},
+        {"saturation", -100, {67, 67, 67}}, {"temperature", 25, {125, 60, 15}},   {"hue", 180, {34, 74, 94}},
+        {"color", 0xDDC9AE, {83, 63, 36}},  {"fill_light", 50, {122, 73, 49}},    {"beautify", 100, {168, 78, 33}},
         {"soften", 20, {101, 44, 21}},      {"smart_sharpen", 70, {100, 60, 40}}, {"sharpen", 100, {100, 60, 40}},
     };
     for (const auto& [id, amount, expected] : cases)

@@ -42,7 +42,8 @@ TEST(ImageUtils, FitSizes) {
 }
 
 TEST(ImageUtils, TurnsCarryTheTopLeftCornerClockwiseOrNot) {
-    const Image marked = generated({40, 30}, Image::Kind::Opaque, [](int x, int y) { return x < 8 && y < 8 ? 0xFF0000 : 0; });
+    const Image marked =
+        generated({40, 30}, Image::Kind::Opaque, [](int x, int y) { return x < 8 && y < 8 ? 0xFF0000 : 0; });
     EXPECT_EQ(qRed(matrixResizeImage(marked, {20, 15}, {.turn = Turn::Right}).pixel(14, 0)), 255);
     EXPECT_EQ(qRed(matrixResizeImage(marked, {20, 15}, {.turn = Turn::Left}).pixel(0, 19)), 255);
     EXPECT_EQ(qRed(onlyRotation(Turn::Down, marked).pixel(39, 29)), 255);
@@ -72,7 +73,8 @@ TEST(ImageUtils, WhatTheSourceDoesNotCoverShowsTheGround) {
     const Image clear = matrixResizeImage(source, {300, 200}, {.mode = Resize::CentreWindow});
     EXPECT_EQ(clear.pixel(0, 0), source.pixel(0, 100));
     EXPECT_EQ(qAlpha(clear.pixel(200, 0)), 0);
-    EXPECT_EQ(matrixResizeImage(Image::transparent({8, 8}), {4, 4}, {.ground = onWhite}), Image::opaque({4, 4}, 0xFFFFFF));
+    EXPECT_EQ(matrixResizeImage(Image::transparent({8, 8}), {4, 4}, {.ground = onWhite}),
+              Image::opaque({4, 4}, 0xFFFFFF));
 }
 
 TEST(ImageUtils, AThumbnailIsTheMiddleAtHalfSizeOrAllOfASmallPhoto) {

@@ -23,7 +23,8 @@ TEST(Image, WritingToACopyLeavesEveryOtherHolderAlone) {
     image.setPixel(0, 0, 0);
     paintOn(image, [](QPainter& painter) { painter.fillRect(1, 0, 1, 1, Qt::red); });
     draw(image, dot(0, 0, 255), {.at = {2, 0}});
-    EXPECT_EQ(std::vector(image.row(0), image.row(1)), (std::vector<QRgb>{0xFF000000, 0xFFFF0000, 0xFF0000FF, 0xFF102030}));
+    EXPECT_EQ(std::vector(image.row(0), image.row(1)),
+              (std::vector<QRgb>{0xFF000000, 0xFFFF0000, 0xFF0000FF, 0xFF102030}));
 
     image = {};
     EXPECT_EQ(copy, Image::opaque({4, 4}, 0x102030));

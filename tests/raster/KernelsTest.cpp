@@ -29,7 +29,8 @@ void expectAgreement(const std::function<Image(const Image&)>& step, const std::
 }
 
 TEST(Kernels, ColourFilter) {
-    const ColourFilter everyWeight{1.3, -0.4, 0.2, 0.1, -20, 0.5, 0.7, -1.1, 0, 90, -1, 0.3, 2.1, -0.2, 7, 0.1, 0, 0.2, 0.6, 3};
+    const ColourFilter everyWeight{1.3, -0.4, 0.2, 0.1,  -20, 0.5, 0.7, -1.1, 0,   90,
+                                   -1,  0.3,  2.1, -0.2, 7,   0.1, 0,   0.2,  0.6, 3};
     for (const ColourFilter& filter : {everyWeight, greyFilter({0.309, 0.609, 0.082}, -40)})
         expectAgreement([&](const Image& source) { return filtered(source, filter); },
                         [&](const Image& source) { return reference::filtered(source, filter); });
@@ -47,8 +48,9 @@ TEST(Kernels, EveryBlendMode) {
             SCOPED_TRACE(number);
             const Laying how{.mode = static_cast<Blend>(number), .alpha = kind == Image::Kind::Opaque ? 1 : 0.85};
             const auto top = [=](const Image& base) { return speckled(base.size(), kind, 7); };
-            expectAgreement([&](const Image& base) { return blended(base, top(base), how); },
-                            [&](const Image& base) { return reference::blended(base, top(base), how.mode, how.alpha); });
+            expectAgreement(
+                [&](const Image& base) { return blended(base, top(base), how); },
+                [&](const Image& base) { return reference::blended(base, top(base), how.mode, how.alpha); });
         }
     }
 }

@@ -14,8 +14,10 @@ namespace {
 
 TEST(Blend, ATopIsCutAtTheEdgesOfTheBase) {
     const Image base = greys({10, 20, 30, 40});
-    const std::vector<std::pair<QPoint, Levels>> cases{{{-1, 0}, {12, 20, 30, 40}}, {{1, 0}, {10, 21, 32, 40}},
-                                                       {{3, 0}, {10, 20, 30, 41}},  {{4, 0}, {10, 20, 30, 40}},
+    const std::vector<std::pair<QPoint, Levels>> cases{{{-1, 0}, {12, 20, 30, 40}},
+                                                       {{1, 0}, {10, 21, 32, 40}},
+                                                       {{3, 0}, {10, 20, 30, 41}},
+                                                       {{4, 0}, {10, 20, 30, 40}},
                                                        {{0, -1}, {10, 20, 30, 40}}};
     for (const auto& [at, expected] : cases) {
         const Laying how{.mode = Blend::Add, .at = at};
@@ -41,7 +43,8 @@ TEST(Blur, TheAmountIsTheWholeWidthOfTheBox) {
 }
 
 TEST(Blur, AMaskKeepsItsColours) {
-    const Image mask = generated({4, 1}, Image::Kind::Transparent, [](int x, int) { return qRgba(x, 0, 0, x < 2 ? 240 : 0); });
+    const Image mask =
+        generated({4, 1}, Image::Kind::Transparent, [](int x, int) { return qRgba(x, 0, 0, x < 2 ? 240 : 0); });
     const Image soft = blurAlpha(mask, {.x = 3});
     EXPECT_EQ(levels(soft, qAlpha), (Levels{240, 160, 80, 0}));
     EXPECT_EQ(levels(soft), (Levels{0, 1, 2, 3}));
@@ -57,7 +60,8 @@ TEST(Shadow, AnInnerOneIsCastByAllThatIsOutside) {
     const Image shaded = innerShadow(shape, {.blur = {6, 6, 10}});
     EXPECT_EQ(levels(shaded, qAlpha), levels(shape, qAlpha));
     EXPECT_EQ(shaded, Image(innerShadow(shape, {.blur = {6, 6, 3}})));
-    EXPECT_TRUE(alike(window(innerShadow(window(shape, {-9, -9, 48, 38}), {.blur = {6, 6, 3}}), {9, 9, 30, 20}), shaded));
+    EXPECT_TRUE(
+        alike(window(innerShadow(window(shape, {-9, -9, 48, 38}), {.blur = {6, 6, 3}}), {9, 9, 30, 20}), shaded));
 }
 
 TEST(Shadow, AnOuterOneLiesUnderItsShapeAndEndsWithinItsReach) {

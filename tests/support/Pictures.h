@@ -5,7 +5,8 @@
 #include <gmock/gmock.h>
 
 inline void PrintTo(const Image& image, std::ostream* out) {
-    *out << "an image of " << image.width() << " x " << image.height();
+    *out << (image.isOpaque() ? "an opaque" : "a transparent") << " image of " << image.width() << " x "
+         << image.height();
 }
 
 /// An opaque picture of one colour.

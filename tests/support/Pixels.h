@@ -1,14 +1,9 @@
 #pragma once
 
-#include "raster/Image.h"
+#include "support/Pictures.h"
 
-#include <gtest/gtest.h>
 #include <random>
 #include <vector>
-
-inline void PrintTo(const Image& image, std::ostream* out) {
-    *out << image.width() << " x " << image.height() << (image.isOpaque() ? " opaque" : " transparent");
-}
 
 /// Small pictures to test with, and ways to read them.
 namespace pixels {
@@ -65,11 +60,13 @@ inline testing::AssertionResult alike(const Image& actual, const Image& expected
         for (int x = 0; x < actual.width(); ++x) {
             const QRgb is = actual.pixel(x, y);
             const QRgb wanted = expected.pixel(x, y);
-            const auto near = [&](int (*channel)(QRgb)) { return std::abs(channel(is) - channel(wanted)) <= tolerance; };
+            const auto near = [&](int (*channel)(QRgb)) {
+                return std::abs(channel(is) - channel(wanted)) <= tolerance;
+            };
             const bool clear = qAlpha(is) == 0 || qAlpha(wanted) == 0;
             if (!near(qAlpha) || !(clear || (near(qRed) && near(qGreen) && near(qBlue))))
-                return testing::AssertionFailure()
-                       << (testing::Message() << "at " << x << ", " << y << ": " << std::hex << is << " for " << wanted);
+                return testing::AssertionFailure() << (testing::Message() << "at " << x << ", " << y << ": " << std::hex
+                                                                          << is << " for " << wanted);
         }
     }
     return testing::AssertionSuccess();

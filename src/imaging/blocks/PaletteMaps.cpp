@@ -19,17 +19,17 @@ ChannelTable curveTable(const SplineInterpolator& master, const Curve& curve, Ch
 
 } // namespace
 
-Palette AdjustCurvesImageOperation(const CurvePreset& curves) {
+PaletteMapImageOperation AdjustCurvesImageOperation(const CurvePreset& curves) {
     const SplineInterpolator master(curves.master);
     return {curveTable(master, curves.r, Channel::Red), curveTable(master, curves.g, Channel::Green),
             curveTable(master, curves.b, Channel::Blue)};
 }
 
-Palette GradientMapImageOperation(const std::vector<QRgb>& gradientArray) {
+PaletteMapImageOperation GradientMapImageOperation(const std::vector<QRgb>& gradientArray) {
     const int spans = static_cast<int>(gradientArray.size()) - 1;
     if (spans < 1)
         throw std::invalid_argument("A gradient map needs two colours");
-    Palette palette;
+    PaletteMapImageOperation palette;
     for (int level = 0; level < 256; ++level) {
         const double position = level * spans / 255.0;
         const int lower = std::min(static_cast<int>(position), spans - 1);

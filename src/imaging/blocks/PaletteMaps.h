@@ -12,7 +12,7 @@ struct CurvePreset {
 };
 
 /// The tables of a set of tone curves.
-Palette AdjustCurvesImageOperation(const CurvePreset& curves);
+PaletteMapImageOperation AdjustCurvesImageOperation(const CurvePreset& curves);
 
 /// The tables that turn a pixel's red value into a colour of a gradient, through two or more evenly spread colours.
-Palette GradientMapImageOperation(const std::vector<QRgb>& gradientArray);
+PaletteMapImageOperation GradientMapImageOperation(const std::vector<QRgb>& gradientArray);

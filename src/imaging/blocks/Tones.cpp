@@ -24,7 +24,7 @@ Layer TintImageOperation(const Layer& source, QRgb colour) {
 }
 
 Layer shadesOf(const Layer& source, QRgb colour, const std::function<double(int)>& luminosity) {
-    Palette opResaturate;
+    PaletteMapImageOperation opResaturate;
     for (int level = 0; level < 256; ++level)
         opResaturate.Reds[level] = RGBColor::UintFromOb(
             RGBColor::AdjustLumRGB(qRed(colour), qGreen(colour), qBlue(colour), luminosity(level)));
@@ -39,7 +39,7 @@ Layer FastSmoothThreshold(const Layer& source, double lower, double upper) {
 
 Layer Sigmoid(const Layer& source, double steepness, double height) {
     const double slope = 2 + 20 * steepness;
-    const Palette curve = curvePalette([=](int level) {
+    const PaletteMapImageOperation curve = curvePalette([=](int level) {
         return static_cast<int>(std::clamp(255 * height / (1 + std::exp(slope * (0.5 - level / 255.0))), 0.0, 255.0));
     });
     return paletteMapped(withoutAlpha(source), curve);

@@ -2,6 +2,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "imaging/blocks/Compositing.h"
+#include "imaging/blocks/RecentPictures.h"
 #include "raster/Fill.h"
 #include "raster/Resample.h"
 #include "raster/Rounding.h"
@@ -19,7 +20,7 @@ Layer edged(QSize size, QRgb colour, const Shadow& shadow) {
 } // namespace
 
 Layer VignetteTexture(const Layer& source) {
-    static const Image picture = flattened(EffectTextures.at("TextureVignette").image());
+    const Layer picture = flattened(recentPicture(EffectTextures, "TextureVignette"));
     return TwoImageBlend(source, stretched(picture, source.size()), Blend::Overlay);
 }
 
@@ -36,7 +37,7 @@ Layer ZolvaniDropShadowFilter(const Layer& source, const EdgeShadow& shadow) {
 }
 
 Layer vignette(const Layer& source, double amount) {
-    static const Image picture = ResourceClass.at("editVignetteTexture").image();
+    const Image picture = recentPicture(ResourceClass, "editVignetteTexture");
     return TwoImageBlend(source, stretched(picture, source.size()), Blend::Multiply, amount / 100);
 }
 

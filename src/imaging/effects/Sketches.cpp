@@ -14,7 +14,7 @@ namespace {
 
 constexpr ColourFilter grayMatrix = greyFilter({0.3, 0.59, 0.11});
 
-Palette curvesSketch() {
+PaletteMapImageOperation curvesSketch() {
     const SplineInterpolator spline({{0, 0}, {43, 98}, {195, 56}, {255, 255}});
     return curvePalette([&](int value) { return int(spline.Interpolate(value)); });
 }
