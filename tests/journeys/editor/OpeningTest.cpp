@@ -1,0 +1,72 @@
+#include "EditorJourney.h"
+#include "core/Settings.h"
+#include "platform/Files.h"
+#include "support/Jpeg.h"
+
+namespace {
+
+using Opening = EditorJourney;
+
+TEST_F(Opening, ASidewaysJpegIsUprightReopenedAfterARestartAndSaved) {
+    const QByteArray jpeg = encoded(quarters({4000, 3000}), "jpeg");
+    start(DeviceProfile::android());
+    settings().setDpiSharedObj("3MP");
+    for (const auto order : {QDataStream::LittleEndian, QDataStream::BigEndian}) {
+        const QString name = QString("sideways%1.jpg").arg(order);
+        settings().saveToCurrentUploadedPath({});
+        writeNewFile(folders().pictures + "/" + name, withExif(jpeg, {.orientation = 6, .byteOrder = order}));
+        restart();
+        tap("editorButton");
+        pickPhotos(*this, {name});
+        EXPECT_THAT(history().readedBitmapData(), HasSize(1536, 2048));
+        EXPECT_THAT(shownAt(0.25, 0.25), ColourNear(0, 0, 255));
+    }
+
+    restart();
+    tap("editorButton");
+    const Image saved = saveToGallery();
+    ASSERT_THAT(saved, HasSize(1536, 2048));
+    EXPECT_THAT(saved.pixel(100, 100), ColourNear(0, 0, 255));
+    EXPECT_THAT(saved.pixel(1400, 100), ColourNear(255, 0, 0));
+}
+
+TEST_F(Opening, ACorruptPickAfterTwoEditsLosesNothing) {
+    openPhoto(flat({800, 600}, 0x606060));
+    applyEdits({"Brightness", "Contrast"});
+    const Image edited = history().readedBitmapData();
+    const QString stored = settings().currentUploadedFile();
+    writeNewFile(folders().pictures + "/broken.png", encoded(quarters({800, 600}), "png").left(200));
+
+    tap("pickerBtn");
+    pickPhotos(*this, {"broken.png"});
+    EXPECT_TRUE(sees(qtTrId("sorry_your_photo_cannot_be_uploaded")));
+    wait(3000);
+    EXPECT_EQ(steps(), "Original, Brightness, Contrast");
+    EXPECT_EQ(settings().currentUploadedFile(), stored);
+    EXPECT_EQ(shownAt(0.5, 0.5), colourOf(edited));
+    applyEdits({"Hue"});
+    EXPECT_EQ(history().currentAction(), 3);
+}
+
+TEST_F(Opening, ACancelledIosPickShowsThePhotoAgain) {
+    start(DeviceProfile::ios());
+    openPhoto(flat({800, 600}, 0x2060A0));
+    tap("pickerBtn");
+    EXPECT_FALSE(sees("picture"));
+    back();
+    EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(0x20, 0x60, 0xA0));
+}
+
+TEST_F(Opening, AHandedOverPhotoEndsTheOpenToolAndItsChange) {
+    openPhoto(flat({800, 600}, 0x606060));
+    tap("Touch Up");
+    tap("Blush");
+    emit device().invoke({"zolvani://imagepath=" + putInGallery(flat({300, 500}, 0x00FF00), "other.png")});
+    wait(2000);
+    EXPECT_EQ(steps(), "Original");
+    EXPECT_EQ(picture(), QRectF(170, 262, 300, 500));
+    EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(0, 255, 0));
+    EXPECT_TRUE(sees("shareButton"));
+}
+
+} // namespace

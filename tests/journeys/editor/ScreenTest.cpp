@@ -1,0 +1,124 @@
+#include "EditorJourney.h"
+
+namespace {
+
+/// Its display copy is 620 x 465.
+const Image& greyPhoto() {
+    static const Image photo = flat({1240, 930}, 0x606060);
+    return photo;
+}
+
+using Screen = EditorJourney;
+
+TEST_F(Screen, SteppingBackAndApplyingDropsTheLaterSteps) {
+    openPhoto(greyPhoto());
+    applyEdits({"Brightness", "Contrast", "Exposure", "Temperature"});
+    EXPECT_EQ(steps(), "Original, Contrast, Exposure, Temperature");
+    const Image second = history().historyList()[1].actionImage;
+
+    tap("Edit");
+    tap("History");
+    tap(boundsOf("historyIlist").topLeft() + QPointF(180, 60));
+    EXPECT_FALSE(sees("historyIlist"));
+    EXPECT_EQ(shownAt(0.5, 0.5), colourOf(second));
+
+    tap("Rotate");
+    tap("Right");
+    tap("Vertical");
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Contrast, Vertical");
+    EXPECT_EQ(history().readedBitmapData(), flat({930, 1240}, colourOf(second)));
+}
+
+TEST_F(Screen, BackFromAPanelDropsTheEditAndStaysInTheTool) {
+    openPhoto(greyPhoto());
+    tap("Edit");
+    tap("Brightness");
+    drag(boundsOf("thumb").center(), {630, boundsOf("thumb").center().y()});
+    EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(196, 196, 196));
+    back();
+    EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(96, 96, 96));
+    EXPECT_FALSE(sees("Apply"));
+    EXPECT_TRUE(sees("Brightness"));
+}
+
+TEST_F(Screen, BackInTheMiddleOfATransitionEndsInAWholeLayout) {
+    openPhoto(greyPhoto());
+    const QImage atCategories = screenshot();
+    for (const int ms : {50, 300}) {
+        tapAtOnce(boundsOf("Touch Up").center());
+        wait(ms);
+        back();
+        EXPECT_EQ(screenshot(), atCategories) << ms;
+    }
+    // Before the panel fills, and between that and the start of painting.
+    for (const int ms : {50, 300, 420}) {
+        tap("Touch Up");
+        tapAtOnce(boundsOf(reach("Lipstick")).center());
+        wait(ms);
+        pressKey(Qt::Key_Escape);
+        wait(100);
+        back();
+        tap(picture().center());
+        EXPECT_EQ(screenshot(), atCategories) << ms;
+    }
+}
+
+TEST_F(Screen, APinchKeepsToItsLimitsAndSnapsBack) {
+    start(DeviceProfile::android());
+    openPhoto(greyPhoto());
+    const QRectF fitted = picture();
+
+    pinchAtOnce(fitted.center(), 400, 200);
+    EXPECT_LT(picture().width(), 400);
+    settle();
+    EXPECT_EQ(picture(), fitted);
+
+    for (int i = 0; i < 3; ++i)
+        pinch(fitted.center(), 150, 450);
+    EXPECT_THAT(picture().width(), testing::AllOf(testing::Gt(3500), testing::Le(3999)));
+    for (int i = 0; i < 4; ++i)
+        drag({20, 120}, {620, 900});
+    EXPECT_EQ(picture().topLeft(), QPointF(0, 90));
+}
+
+TEST_F(Screen, TheWheelZoomsAboutThePointerAndAPanelLeavesThatZoom) {
+    openPhoto(greyPhoto());
+    const QPointF pointer = inPicture(0.3, 0.5);
+    wheel(pointer, 6);
+    EXPECT_GT(picture().width(), 1200);
+    EXPECT_NEAR(inPicture(0.3, 0.5).x(), pointer.x(), 1);
+    const QSizeF zoomed = picture().size();
+    tap("Edit");
+    EXPECT_EQ(picture().size(), zoomed);
+}
+
+TEST_F(Screen, BackLeavesOnlyFullScreenAndTheAreaIsAsBefore) {
+    openPhoto(greyPhoto());
+    tap("Edit");
+    const QRectF before = picture();
+    tap("Full screen");
+    EXPECT_FALSE(sees("Crop"));
+    EXPECT_NEAR(picture().center().y(), 568, 1);
+    back();
+    EXPECT_TRUE(sees("Crop"));
+    drag(before.center(), before.center() + QPointF(0, 200));
+    EXPECT_EQ(picture(), before);
+}
+
+TEST_F(Screen, ATouchUpIsPaintedWhereTheFingerGoesAtAnyZoom) {
+    start(DeviceProfile::android());
+    openPhoto(flat({1240, 930}, 0xE02020));
+    tap("Touch Up");
+    tap("Red Eye");
+    pinch(picture().center(), 200, 400);
+    tap(inPicture(0.4, 0.5));
+    tap("Apply");
+
+    const Image& result = history().readedBitmapData();
+    EXPECT_EQ(steps(), "Original, Fix Redeye");
+    EXPECT_LT(qRed(result.pixel(496 + 22, 465)), 80);
+    EXPECT_THAT(result.pixel(496 + 40, 465), ColourNear(0xE0, 0x20, 0x20));
+}
+
+} // namespace
