@@ -72,8 +72,15 @@ Rectangle {
             y: screen.height - height + screen.slideOut
             width: screen.width
             height: screen.panels.animationcls.backgroundHeight
-            color: Theme.panel
+            // The edge line is the backdrop's own colour: the software renderer leaves stale pixels behind an item
+            // that moves while it is wholly covered.
+            color: Theme.line
 
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: Theme.hairline
+                color: Theme.panel
+            }
             InputShield {
                 anchors.fill: parent
             }
@@ -99,10 +106,6 @@ Rectangle {
                 anchors.fill: parent
                 anchors.topMargin: 1
                 content: screen.panels.settings
-            }
-            OnePixelHeightBorder {
-                width: parent.width
-                borderColor: Theme.line
             }
         }
     ]
