@@ -79,7 +79,7 @@ TEST_F(Screen, APinchKeepsToItsLimitsAndSnapsBack) {
     EXPECT_THAT(picture().width(), testing::AllOf(testing::Gt(3500), testing::Le(3999)));
     for (int i = 0; i < 4; ++i)
         drag({20, 120}, {620, 900});
-    EXPECT_EQ(picture().topLeft(), QPointF(0, 90));
+    EXPECT_EQ(picture().topLeft(), boundsOf("imageCanvas").topLeft());
 }
 
 TEST_F(Screen, TheWheelZoomsAboutThePointerAndAPanelLeavesThatZoom) {
