@@ -26,6 +26,10 @@ void PopUp::open() {
     emit opened();
 }
 
+void PopUp::stayInFront() {
+    m_shield->setZ(1);
+}
+
 void PopUp::close() {
     if (!isOpen())
         return;

@@ -27,6 +27,8 @@ signals:
 
 protected:
     Stage& stage() const { return m_stage; }
+    /// Until it closes, an open pop-up is not covered by those that open after it.
+    void stayInFront();
 
 private:
     Stage& m_stage;

@@ -24,6 +24,7 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
     m_warningVisibility = toast.isWarning;
     m_opacity = 0;
     open();
+    stayInFront();
     fadeTo(1);
     m_stay.start(toast.ms, [this] { fadeTo(0, [this] { close(); }); });
 }

@@ -81,8 +81,6 @@ Image Journey::saveToGallery() {
     if (!sees("saveMenu"))
         tap("shareButton");
     tap("cameraButton");
-    if (sees("saveToFolder"))
-        tap(qtTrId("ok"));
     if (!eventually([&] { return sees(qtTrId("save_completed")); }))
         throw std::runtime_error("The picture was not saved");
     wait(3000);

@@ -78,6 +78,7 @@ TEST_P(Uploading, RegisterUploadAndStaySignedIn) {
     tap("Create account");
     ASSERT_TRUE(comesToSee("titleField"));
     keepScreenshot("title-entry");
+    EXPECT_NO_THROW(reach("checkToast")) << "The title entry covers the notice";
     EXPECT_TRUE(confirms("We have sent you a verification e-mail."));
 
     submitTitle("Sunset #beach #a");
