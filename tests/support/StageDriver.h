@@ -32,6 +32,8 @@ public:
     /// The frontmost item of that name that is on screen now, or null.
     QQuickItem* find(const QString& name) const;
     bool sees(const QString& name) const { return find(name) != nullptr; }
+    /// Seen, and not beneath a modal pop-up.
+    bool canTouch(const QString& name) const { return findTouchable(name) != nullptr; }
     bool comesToSee(const QString& name);
     /// Waits until the item can be touched, scrolling lists to get at it. Throws when it cannot.
     QQuickItem& reach(const QString& name);

@@ -9,6 +9,7 @@ Rectangle {
 
     property FolderBrowser browser
 
+    objectName: "devicePath"
     height: Metrics.v(64)
     color: Theme.panel
 
