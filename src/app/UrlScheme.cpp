@@ -1,6 +1,7 @@
 #include "app/UrlScheme.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -12,6 +13,8 @@ const QString key = "imagepath=";
 QString UrlScheme::argumentFor(const QString& given) {
     if (given.startsWith(scheme))
         return given;
+    if (given.startsWith("file://"))
+        return scheme + key + QUrl(given).toLocalFile();
     // The launch that takes the picture may have another working folder.
     return scheme + key + (given.contains("://") ? given : QFileInfo(given).absoluteFilePath());
 }

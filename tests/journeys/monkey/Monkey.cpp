@@ -15,9 +15,9 @@ Monkey::Monkey(Journey& journey, unsigned seed, QStringList photos)
     : m_journey(journey), m_random(seed), m_photos(std::move(photos)) {}
 
 void Monkey::act() {
-    static constexpr std::array acts{&Monkey::tapControl, &Monkey::tapAnywhere, &Monkey::drag,
-                                     &Monkey::dragAcrossBackKey, &Monkey::pinch, &Monkey::type,
-                                     &Monkey::back, &Monkey::handOver, &Monkey::changeFaults};
+    static constexpr std::array acts{
+        &Monkey::tapControl, &Monkey::tapAnywhere, &Monkey::drag,     &Monkey::dragAcrossBackKey, &Monkey::pinch,
+        &Monkey::type,       &Monkey::back,        &Monkey::handOver, &Monkey::changeFaults};
     std::discrete_distribution<size_t> weights{560, 170, 140, 8, 30, 30, 45, 3, 4};
     (this->*acts.at(weights(m_random)))();
 
@@ -87,8 +87,8 @@ void Monkey::handOver() {
 }
 
 void Monkey::changeFaults() {
-    static const QStringList calls{"openGallery", "getOriginalImage", "saveBitmapData", "openPicker",
-                                   "initOriginalImage", "SaveImage", "displayCamera", "openCamera"};
+    static const QStringList calls{"openGallery",       "getOriginalImage", "saveBitmapData", "openPicker",
+                                   "initOriginalImage", "SaveImage",        "displayCamera",  "openCamera"};
     m_journey.device().faults.clear();
     const QString call = calls.value(below(3 * calls.size()));
     note("failing call: " + call);

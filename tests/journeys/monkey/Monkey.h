@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QStringList>
 #include <QPointF>
+#include <QStringList>
 #include <random>
 
 class Journey;

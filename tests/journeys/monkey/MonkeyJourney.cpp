@@ -29,6 +29,15 @@ protected:
         return photos;
     }
 
+    /// Prints how often each tool was opened, by the application's own analytics.
+    void reportGroundCovered() {
+        std::map<QString, int> counts;
+        for (const QVariantList& event : device().callsOf("trackEvent"))
+            ++counts[QVariant(event.first(3)).toStringList().join('/')];
+        for (const auto& [event, count] : counts)
+            std::cout << qPrintable(event) << ' ' << count << '\n';
+    }
+
     /// Left alone, and with the device's own screens dismissed, the application takes input again.
     AssertionResult comesToRest() {
         const bool rests = eventually([&] {
@@ -96,6 +105,7 @@ TEST_P(MonkeyJourney, NothingLocksTheApplicationOrLosesThePhoto) {
             ADD_FAILURE() << "Seed " << seed << ", burst " << burst << ":\n" << qPrintable(monkey.recentActs());
         }
     }
+    reportGroundCovered();
 }
 
 } // namespace
