@@ -1,7 +1,5 @@
 #include "editor/tools/EditTool.h"
 
-#include "core/Analytics.h"
-#include "core/Services.h"
 #include "editor/EditorContainer.h"
 
 QList<ThumbLabelEntry> EditTool::rows() const {
@@ -11,14 +9,52 @@ QList<ThumbLabelEntry> EditTool::rows() const {
     return rows;
 }
 
-void EditTool::pick(int index) {
-    m_row = m_editingCall.editingArr.at(index);
-    m_editor.beginChange(ActionType::Edit, m_row.name);
+void EditTool::photoChanged() {
+    imageCanvas& canvas = editor().ImageCanvas();
+    if (m_row.id == "crop") {
+        m_cropTool.open(displayCopy().size());
+        canvas.setToolLayer({"Editor/tools/CropToolView", &m_cropTool});
+    } else if (m_row.id == "straighten") {
+        m_straightenTool.open(displayCopy());
+        canvas.setToolLayer({"Editor/tools/StraightenToolView", &m_straightenTool});
+        canvas.setPictureVisible(false);
+    }
+    changeProperties();
+}
 
-    EditorSettingsContainer& settings = m_editor.SettingsContainer();
-    if (m_row.id == "rotate") {
-        m_editor.ImageCanvas().disposeTransformGestureEvents();
-        m_editor.ImageCanvas().initTransformGestureEvents();
+void EditTool::listClearIndex() {
+    m_editingCall.disposeClass();
+    editor().ImageCanvas().setToolLayer({});
+    m_straightenTool.dispose();
+}
+
+AppliedChange EditTool::apply(const Image& photo) {
+    reportUse("EDIT", m_row.name);
+    if (m_row.id == "crop")
+        return {m_cropTool.cut(photo)};
+    if (m_row.id == "straighten")
+        return {m_straightenTool.cut(photo)};
+    return {m_editingCall.doCall(photo, m_row)};
+}
+
+void EditTool::pick(int index) {
+    editor().dropChange();
+    m_row = m_editingCall.editingArr.at(index);
+    editor().beginChange(ActionType::Edit, m_row.name);
+
+    if (m_row.id == "crop" || m_row.id == "straighten" || m_row.id == "rotate")
+        editor().ImageCanvas().disposeTransformGestureEvents();
+    if (m_row.id == "rotate")
+        editor().ImageCanvas().initTransformGestureEvents();
+    photoChanged();
+    openSettings();
+}
+
+void EditTool::openSettings() {
+    EditorSettingsContainer& settings = editor().SettingsContainer();
+    if (m_row.id == "crop") {
+        settings.openCrop([this](const CropOption& option) { m_cropTool.calculateboxSize(option.id, option.ratio); });
+    } else if (m_row.id == "rotate") {
         settings.openRotate([this](RotateOption option) { turnOrFlip(option); });
     } else if (m_row.id == "color") {
         settings.openColors(m_row.colors, m_row.color, [this](QRgb colour) { changeAmount(colour); });
@@ -26,16 +62,6 @@ void EditTool::pick(int index) {
         settings.openSlider({.minimum = m_row.min, .maximum = m_row.max, .value = m_row.def, .icon = m_row.thumb},
                             [this](double value) { changeAmount(value); });
     }
-    changeProperties();
-}
-
-void EditTool::listClearIndex() {
-    m_editingCall.disposeClass();
-}
-
-AppliedChange EditTool::apply(const Image& photo) {
-    m_editor.services().analytics.GaTrackerEvent("PHOTO_EDITOR", "EDIT", m_row.name);
-    return {m_editingCall.doCall(photo, m_row)};
 }
 
 void EditTool::changeAmount(double amount) {
@@ -44,9 +70,11 @@ void EditTool::changeAmount(double amount) {
 }
 
 void EditTool::turnOrFlip(RotateOption option) {
+    // The photo is turned before it is flipped, and a single mirror reverses the way that it is seen to turn.
+    const int toTheRight = m_row.fliph == m_row.flipv ? 1 : 3;
     switch (option) {
-    case RotateOption::Left: m_row.rotation = (m_row.rotation + 3) % 4; break;
-    case RotateOption::Right: m_row.rotation = (m_row.rotation + 1) % 4; break;
+    case RotateOption::Left: m_row.rotation = (m_row.rotation + 4 - toTheRight) % 4; break;
+    case RotateOption::Right: m_row.rotation = (m_row.rotation + toTheRight) % 4; break;
     case RotateOption::FlipHorizontal: m_row.fliph = !m_row.fliph; break;
     case RotateOption::FlipVertical: m_row.flipv = !m_row.flipv; break;
     }
@@ -54,8 +82,8 @@ void EditTool::turnOrFlip(RotateOption option) {
 }
 
 void EditTool::changeProperties() {
-    const History& history = m_editor.history();
-    const Image preview = m_editingCall.doCall(history.displayedBitmapData(), m_row);
-    if (!preview.isNull())
-        m_editor.ImageCanvas().setImageOriginal(history.displayCopyOf(preview));
+    if (m_row.id == "straighten")
+        m_straightenTool.straighten_changed(m_row.amount);
+    else if (m_row.id != "crop")
+        showPreview([this] { return editor().history().displayCopyOf(m_editingCall.doCall(displayCopy(), m_row)); });
 }

@@ -1,28 +1,32 @@
 #pragma once
 
+#include "editor/tools/CropTool.h"
 #include "editor/tools/ListTool.h"
+#include "editor/tools/StraightenTool.h"
 #include "imaging/edits/EditingCall.h"
 
-class EditorContainer;
 enum class RotateOption;
 
 /// The edit adjustments: each row previews on the display copy and is set in the panel that belongs to it.
 class EditTool : public ListTool {
 public:
-    explicit EditTool(EditorContainer& editor) : m_editor(editor) {}
+    using ListTool::ListTool;
 
     QList<ThumbLabelEntry> rows() const override;
-    void pick(int index) override;
+    void photoChanged() override;
     void listClearIndex() override;
     AppliedChange apply(const Image& photo) override;
 
 private:
+    void pick(int index) override;
+    void openSettings();
     void changeAmount(double amount);
     void turnOrFlip(RotateOption option);
     void changeProperties();
 
-    EditorContainer& m_editor;
     EditingCall m_editingCall;
     /// The chosen row, with the values set for it so far.
     EditEntry m_row;
+    CropTool m_cropTool;
+    StraightenTool m_straightenTool;
 };

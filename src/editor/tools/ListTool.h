@@ -1,18 +1,27 @@
 #pragma once
 
-#include "controls/Tool.h"
 #include "controls/lists/ThumbLabelEntry.h"
+#include "editor/tools/EditorTool.h"
 
-/// A tool whose strip is a list of icons over labels.
-class ListTool : public PhotoTool {
+/// A tool whose strip is a fixed list of pictures over labels.
+class ListTool : public EditorTool {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QList<ThumbLabelEntry> rows READ rows CONSTANT)
 
 public:
+    using EditorTool::EditorTool;
+
     HostedView strip() override { return {"Editor/tools/ListToolView", this}; }
 
     virtual QList<ThumbLabelEntry> rows() const = 0;
-    Q_INVOKABLE virtual void pick(int index) = 0;
+
+    Q_INVOKABLE void tap(int index) {
+        if (hasPhoto())
+            pick(index);
+    }
+
+private:
+    virtual void pick(int index) = 0;
 };

@@ -6,5 +6,5 @@ ThumbLabelList {
     required property ListTool presenter
 
     rows: presenter.rows
-    onItemClick: index => presenter.pick(index)
+    onItemClick: index => presenter.tap(index)
 }

@@ -1,6 +1,5 @@
 #include "editor/tools/TouchUpTool.h"
 
-#include "core/Analytics.h"
 #include "core/Services.h"
 #include "editor/EditorContainer.h"
 
@@ -11,15 +10,14 @@ QList<ThumbLabelEntry> TouchUpTool::rows() const {
     return rows;
 }
 
-void TouchUpTool::pick(int index) {
-    const TouchUpEntry& row = m_touchUpArr.at(index);
-    m_editor.beginChange(ActionType::TouchUp, row.name);
-    m_editor.paintMode().openTouchUp(row);
+AppliedChange TouchUpTool::apply(const Image& photo) {
+    reportUse("TOUCHUP", editor().services().editState.itemSelectedItemIndex);
+    const PaintingCanvas* layers = editor().paintMode().paintintingCanvas();
+    return {layers ? layers->composeTouchUp(photo) : photo};
 }
 
-AppliedChange TouchUpTool::apply(const Image& photo) {
-    Services& services = m_editor.services();
-    services.analytics.GaTrackerEvent("PHOTO_EDITOR", "TOUCHUP", services.editState.itemSelectedItemIndex);
-    const PaintingCanvas* layers = m_editor.paintMode().paintintingCanvas();
-    return {layers ? layers->composeTouchUp(photo) : photo};
+void TouchUpTool::pick(int index) {
+    const TouchUpEntry& row = m_touchUpArr.at(index);
+    editor().beginChange(ActionType::TouchUp, row.name);
+    editor().paintMode().openTouchUp(row);
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "controls/Tool.h"
+
+class EditorContainer;
+
+/// A tool that has the editor to itself, with what all of them do in the same way.
+class EditorTool : public PhotoTool {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit EditorTool(EditorContainer& editor) : m_editor(editor) {}
+
+protected:
+    EditorContainer& editor() const { return m_editor; }
+    const Image& displayCopy() const;
+    bool hasPhoto() const { return !displayCopy().isNull(); }
+
+    /// Puts a preview on the canvas once it is computed. One that fails leaves the canvas as it is.
+    void showPreview(const std::function<Image()>& compute) const;
+    void reportUse(const QString& label, const QString& rowName) const;
+
+private:
+    EditorContainer& m_editor;
+};

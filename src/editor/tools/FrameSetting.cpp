@@ -1,0 +1,56 @@
+#include "editor/tools/FrameSetting.h"
+
+namespace {
+
+/// What a frame's slider stands for.
+enum class Meaning { Opacity, Pixels, Position };
+
+Meaning meaningFor(FrameMethod method) {
+    switch (method) {
+    case FrameMethod::Frames: return Meaning::Opacity;
+    case FrameMethod::BasicBorder:
+    case FrameMethod::Rounded:
+    case FrameMethod::DropShadow: return Meaning::Pixels;
+    default: return Meaning::Position;
+    }
+}
+
+SliderSettings setAmountSlider(const FrameEntry& row, QSize display) {
+    const Meaning meaning = meaningFor(row.method);
+    if (meaning != Meaning::Position) {
+        return {.maximum = row.method == FrameMethod::BasicBorder ? 150.0 : 100.0,
+                .value = row.startAmount(),
+                .liveDragging = row.liveDragging,
+                .icon = meaning == Meaning::Opacity ? "intensityIcon" : "frames"};
+    }
+    const WindowRange range = FramesAction::windowRange(display, row);
+    return {.maximum = range.positionMax,
+            .value = range.positionDef,
+            .liveDragging = row.liveDragging,
+            .snapInterval = 0.01,
+            .enabled = range.isOpen,
+            .icon = "positionIcon"};
+}
+
+} // namespace
+
+FrameSetting::FrameSetting(FrameEntry row, QSize display)
+    : m_row(std::move(row)), m_display(display), m_slider(setAmountSlider(m_row, display)) {
+    m_row.isColorValue = m_row.defColor;
+}
+
+Image FrameSetting::draw(const Image& source, bool isBig) const {
+    FrameEntry row = m_row;
+    row.isBig = isBig;
+    std::optional<double> position;
+    switch (meaningFor(row.method)) {
+    case Meaning::Opacity: row.amount = m_slider.value; break;
+    case Meaning::Pixels: row.amount = m_slider.value * source.width() / m_display.width(); break;
+    case Meaning::Position:
+        // Some cards count their position in pixels, so it is carried over as a share of its range.
+        if (m_slider.enabled)
+            position = m_slider.value / m_slider.maximum * FramesAction::windowRange(source.size(), row).positionMax;
+        break;
+    }
+    return FramesAction::doCall(source, row, position);
+}
