@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Accessoires</translation></message>
     <message id="account"><source>Account</source><translation>Konto</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Melde dich an, um deine Fotos in deiner Online-Galerie zu sammeln.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Zu Favoriten hinzufügen</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Zu Favoriten hinzugefügt</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Alle Fotos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ich habe schon ein Konto</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Originalfarben</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Größe</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Malmodus</translation></message>
     <message id="password"><source>Password</source><translation>Passwort</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani bewerten</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Rote Augen</translation></message>
     <message id="register"><source>Register</source><translation>Registrieren</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Aus Favoriten entfernen</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Aus Favoriten entfernt</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Rechts</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Drehen</translation></message>

@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Accessories</translation></message>
     <message id="account"><source>Account</source><translation>Account</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Sign in to keep your photos in your online gallery.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Add to favorites</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Added to favorites</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>All Photos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>I already have an account</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Original colors</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Size</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Paint mode</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Rate Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Red Eye</translation></message>
     <message id="register"><source>Register</source><translation>Register</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Remove from favorites</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Removed from favorites</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Right</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Rotate</translation></message>

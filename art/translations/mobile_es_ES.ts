@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Accesorios</translation></message>
     <message id="account"><source>Account</source><translation>Cuenta</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Inicia sesión para guardar tus fotos en tu galería en línea.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Añadir a favoritos</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Añadido a favoritos</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Todas las fotos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ya tengo una cuenta</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colores originales</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Tamaño</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Máscaras</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modo pincel</translation></message>
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Valora Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Ojos rojos</translation></message>
     <message id="register"><source>Register</source><translation>Registrarse</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Quitar de favoritos</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Quitado de favoritos</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Derecha</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Girar</translation></message>

@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Accessoires</translation></message>
     <message id="account"><source>Account</source><translation>Compte</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Connectez-vous pour garder vos photos dans votre galerie en ligne.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Ajouter aux favoris</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Ajouté aux favoris</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Toutes les photos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>J'ai déjà un compte</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Couleurs d’origine</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Taille</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Caches</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Mode pinceau</translation></message>
     <message id="password"><source>Password</source><translation>Mot de passe</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Noter Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Yeux rouges</translation></message>
     <message id="register"><source>Register</source><translation>S'inscrire</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Retirer des favoris</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Retiré des favoris</translation></message>
     <message id="retro"><source>Retro</source><translation>Rétro</translation></message>
     <message id="right"><source>Right</source><translation>Droite</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Pivoter</translation></message>

@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Accessori</translation></message>
     <message id="account"><source>Account</source><translation>Account</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Accedi per conservare le foto nella tua galleria online.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Aggiungi ai preferiti</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Aggiunto ai preferiti</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Tutte le foto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ho già un account</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colori originali</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Dimensione</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Maschere</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modalità pennello</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Valuta Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Occhi rossi</translation></message>
     <message id="register"><source>Register</source><translation>Registrati</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Rimuovi dai preferiti</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Rimosso dai preferiti</translation></message>
     <message id="retro"><source>Retro</source><translation>Retrò</translation></message>
     <message id="right"><source>Right</source><translation>Destra</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Ruota</translation></message>

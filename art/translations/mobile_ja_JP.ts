@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>アクセサリー</translation></message>
     <message id="account"><source>Account</source><translation>アカウント</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>ログインして写真をオンラインギャラリーに保存しましょう。</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>お気に入りに追加</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>お気に入りに追加しました</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>アルファベット</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>すべての写真</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>アカウントを持っています</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>元の色</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>サイズ</translation></message>
     <message id="overlays"><source>Overlays</source><translation>オーバーレイ</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>ペイントモード</translation></message>
     <message id="password"><source>Password</source><translation>パスワード</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvaniを評価</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>赤目補正</translation></message>
     <message id="register"><source>Register</source><translation>新規登録</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>お気に入りから削除</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>お気に入りから削除しました</translation></message>
     <message id="retro"><source>Retro</source><translation>レトロ</translation></message>
     <message id="right"><source>Right</source><translation>右</translation></message>
     <message id="rotate"><source>Rotate</source><translation>回転</translation></message>

@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>액세서리</translation></message>
     <message id="account"><source>Account</source><translation>계정</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>로그인하고 사진을 온라인 갤러리에 보관하세요.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>즐겨찾기에 추가</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>즐겨찾기에 추가됨</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>알파벳</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>모든 사진</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>이미 계정이 있습니다</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>확인</translation></message>
     <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>원래 색상</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>크기</translation></message>
     <message id="overlays"><source>Overlays</source><translation>오버레이</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>페인트 모드</translation></message>
     <message id="password"><source>Password</source><translation>비밀번호</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani 평가하기</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>적목 제거</translation></message>
     <message id="register"><source>Register</source><translation>회원가입</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>즐겨찾기에서 삭제</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>즐겨찾기에서 삭제됨</translation></message>
     <message id="retro"><source>Retro</source><translation>레트로</translation></message>
     <message id="right"><source>Right</source><translation>오른쪽</translation></message>
     <message id="rotate"><source>Rotate</source><translation>회전</translation></message>

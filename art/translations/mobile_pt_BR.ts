@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Acessórios</translation></message>
     <message id="account"><source>Account</source><translation>Conta</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Entre para guardar suas fotos na sua galeria on-line.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Adicionar aos favoritos</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Adicionado aos favoritos</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Todas as fotos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Já tenho uma conta</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidade</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Cores originais</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Tamanho</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Máscaras</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modo pincel</translation></message>
     <message id="password"><source>Password</source><translation>Senha</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Avalie o Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Olhos vermelhos</translation></message>
     <message id="register"><source>Register</source><translation>Cadastrar-se</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Remover dos favoritos</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Removido dos favoritos</translation></message>
     <message id="retro"><source>Retro</source><translation>Retrô</translation></message>
     <message id="right"><source>Right</source><translation>Direita</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Girar</translation></message>

@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Аксессуары</translation></message>
     <message id="account"><source>Account</source><translation>Аккаунт</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Войдите, чтобы хранить фото в своей онлайн-галерее.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Добавить в избранное</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Добавлено в избранное</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Алфавит</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Все фото</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>У меня уже есть аккаунт</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Размер</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Наложения</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Режим кисти</translation></message>
     <message id="password"><source>Password</source><translation>Пароль</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Оцените Zolvani</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Красные глаза</translation></message>
     <message id="register"><source>Register</source><translation>Регистрация</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Удалить из избранного</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Удалено из избранного</translation></message>
     <message id="retro"><source>Retro</source><translation>Ретро</translation></message>
     <message id="right"><source>Right</source><translation>Вправо</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Поворот</translation></message>

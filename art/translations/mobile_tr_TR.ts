@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>Aksesuarlar</translation></message>
     <message id="account"><source>Account</source><translation>Hesap</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Fotoğraflarını çevrimiçi galerinde saklamak için giriş yap.</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>Favorilere ekle</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>Favorilere eklendi</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabe</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Tüm Fotoğraflar</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Zaten bir hesabım var</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Özgün renkler</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Boyut</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Kaplamalar</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Boyama modu</translation></message>
     <message id="password"><source>Password</source><translation>Şifre</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>Zolvani’yi puanla</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>Kırmızı Göz</translation></message>
     <message id="register"><source>Register</source><translation>Kaydol</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>Favorilerden kaldır</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>Favorilerden kaldırıldı</translation></message>
     <message id="retro"><source>Retro</source><translation>Retro</translation></message>
     <message id="right"><source>Right</source><translation>Sağ</translation></message>
     <message id="rotate"><source>Rotate</source><translation>Döndür</translation></message>

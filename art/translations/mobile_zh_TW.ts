@@ -7,6 +7,8 @@
     <message id="accessories"><source>Accessories</source><translation>配件</translation></message>
     <message id="account"><source>Account</source><translation>帳號</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>登入即可將相片存放在你的線上相簿。</translation></message>
+    <message id="add_to_favorites"><source>Add to favorites</source><translation>加入我的最愛</translation></message>
+    <message id="added_to_favorites"><source>Added to favorites</source><translation>已加入我的最愛</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>字母</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>所有相片</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>我已經有帳號</translation></message>
@@ -138,6 +140,7 @@
     <message id="ok"><source>OK</source><translation>確定</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>原始顏色</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>大小</translation></message>
     <message id="overlays"><source>Overlays</source><translation>遮罩</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>筆刷模式</translation></message>
     <message id="password"><source>Password</source><translation>密碼</translation></message>
@@ -156,6 +159,8 @@
     <message id="rate_title"><source>Rate Zolvani</source><translation>為 Zolvani 評分</translation></message>
     <message id="redeye"><source>Red Eye</source><translation>紅眼</translation></message>
     <message id="register"><source>Register</source><translation>註冊</translation></message>
+    <message id="remove_from_favorites"><source>Remove from favorites</source><translation>從我的最愛移除</translation></message>
+    <message id="removed_from_favorites"><source>Removed from favorites</source><translation>已從我的最愛移除</translation></message>
     <message id="retro"><source>Retro</source><translation>復古</translation></message>
     <message id="right"><source>Right</source><translation>右</translation></message>
     <message id="rotate"><source>Rotate</source><translation>旋轉</translation></message>

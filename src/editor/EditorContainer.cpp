@@ -146,7 +146,8 @@ void EditorContainer::runApply() {
         leaveTool();
     } else {
         dropChange();
-        closeSettings();
+        if (m_panels.isSettingsOpened())
+            headingBarBackClicked();
     }
     after(this, applyEndMs, [this, hasFailed = isStillWanted && !isStored] {
         m_services.shell.closeProcessPanel();

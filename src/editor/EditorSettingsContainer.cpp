@@ -46,7 +46,6 @@ void EditorSettingsContainer::openSlider(const SliderSettings& slider, std::func
 SettingsPanel EditorSettingsContainer::sliderPanel(const SliderSettings& slider,
                                                    std::function<void(double)> onChanged) {
     m_slider = slider;
-    m_snapInterval = slider.snapInterval.value_or(m_snapInterval);
     m_onSlide = std::move(onChanged);
     emit changed();
     return {.state = SettingsState::S1, .content = {"Editor/SliderSettingsView", this}};
@@ -84,7 +83,9 @@ void EditorSettingsContainer::openRotate(std::function<void(RotateOption)> onPic
 }
 
 void EditorSettingsContainer::slideTo(double value) {
-    m_onSlide(value);
+    // A thumb that is still held when its change ends reports as its panel closes.
+    if (m_editState.isPending())
+        m_onSlide(value);
 }
 
 void EditorSettingsContainer::pickOption(int index) {

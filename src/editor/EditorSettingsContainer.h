@@ -13,6 +13,7 @@ struct SliderSettings {
     Q_PROPERTY(double maximum MEMBER maximum)
     Q_PROPERTY(double value MEMBER value)
     Q_PROPERTY(bool liveDragging MEMBER liveDragging)
+    Q_PROPERTY(double snapInterval MEMBER snapInterval)
     Q_PROPERTY(bool enabled MEMBER enabled)
     Q_PROPERTY(QString icon MEMBER icon)
 
@@ -22,8 +23,7 @@ public:
     double value = 0;
     /// False reports only when the thumb is let go.
     bool liveDragging = true;
-    /// Without one, the slider keeps the interval that it had.
-    std::optional<double> snapInterval = {};
+    double snapInterval = 1;
     bool enabled = true;
     QString icon = "intensityIcon";
 };
@@ -42,7 +42,6 @@ class EditorSettingsContainer : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(SliderSettings s1slider READ s1slider NOTIFY changed)
-    Q_PROPERTY(double snapInterval MEMBER m_snapInterval NOTIFY changed)
     Q_PROPERTY(QList<ToolOptionEntry> options MEMBER m_options NOTIFY changed)
     Q_PROPERTY(int selectedOption MEMBER m_selectedOption NOTIFY changed)
 
@@ -72,7 +71,6 @@ private:
     PublicVarsList& m_gLength;
     EditState& m_editState;
     SliderSettings m_slider;
-    double m_snapInterval = 1;
     ColorChoice m_colorPicker;
     QList<ToolOptionEntry> m_options;
     int m_selectedOption = -1;

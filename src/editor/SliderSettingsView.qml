@@ -14,7 +14,7 @@ Item {
         sourceIcon: view.presenter.s1slider.icon
         from: view.presenter.s1slider.minimum
         to: view.presenter.s1slider.maximum
-        stepSize: view.presenter.snapInterval
+        stepSize: view.presenter.s1slider.snapInterval
         value: view.presenter.s1slider.value
         liveDragging: view.presenter.s1slider.liveDragging
         enabled: view.presenter.s1slider.enabled
