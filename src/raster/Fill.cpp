@@ -38,7 +38,7 @@ Layer gradient(QSize size, const std::vector<GradientStop>& stops, QPointF shift
                 const auto dy = static_cast<float>((y + 0.5 - shift.y()) / size.height() - 0.5);
                 // Two loops, since the first is vectorised and a table look-up is not.
                 std::transform(columns.begin(), columns.end(), buffer, [=](float dx) {
-                    return std::clamp(static_cast<int>(position(dx, dy) * rampEnd + 0.5F), 0, int{rampEnd});
+                    return static_cast<int>(std::clamp(position(dx, dy) * rampEnd + 0.5F, 0.0F, float{rampEnd}));
                 });
                 std::transform(buffer, buffer + size.width(), buffer, [at = ramp->data()](QRgb i) { return at[i]; });
                 return buffer;
