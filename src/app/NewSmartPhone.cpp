@@ -18,6 +18,7 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
     connect(&m_settings, &Settings::languageChanged, this, &NewSmartPhone::applyLanguage);
     connectEditor();
+    connectCollage();
 
     applyLanguage();
     iphoneXStatusBar();
@@ -99,6 +100,14 @@ void NewSmartPhone::connectEditor() {
     connect(&m_photoEditor.topMenu(), &EditorTopMenu::saveMenuRequested, this, &NewSmartPhone::openSaveMenu);
 }
 
+void NewSmartPhone::connectCollage() {
+    showDuring(ViewState::Collage, "Collage/CollageView", m_collage);
+    connect(&m_dashboard, &Dashboard::topMenuWanted, m_collage.panels()->animationcls(), &AnimationClass::slideTopMenu);
+    connect(&m_dashboard, &Dashboard::collageLeft, &m_collage, &Collage::leave);
+    connect(&m_dashboard, &Dashboard::collageEntered, &m_collage, &Collage::enter);
+    connect(m_collage.topMenu(), &CollageTopMenu::saveMenuRequested, this, &NewSmartPhone::openSaveMenu);
+}
+
 void NewSmartPhone::showDuring(ViewState state, const QString& view, QObject& presenter) {
     connect(this, &Shell::stateChanged, this,
             [this, state, view, &presenter, shown = QPointer<QQuickItem>()](ViewState current) mutable {
@@ -128,7 +137,10 @@ void NewSmartPhone::openSaveMenu() {
 }
 
 void NewSmartPhone::finishedPicture(const Reply<Image>& reply) {
-    reply(m_history.readedBitmapData());
+    if (m_state == ViewState::Collage)
+        m_collage.photoGrid()->getBitmapData(reply);
+    else
+        reply(m_history.readedBitmapData());
 }
 
 void NewSmartPhone::applyLanguage() {
@@ -165,6 +177,8 @@ void NewSmartPhone::onBackKey() {
         m_dashboard.back();
     else if (m_state == ViewState::PhotoEditor)
         m_photoEditor.stepBack();
+    else if (m_state == ViewState::Collage)
+        m_collage.back();
     else
         changeState(m_oldState);
 }

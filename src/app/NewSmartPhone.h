@@ -2,7 +2,9 @@
 
 #include "account/FacebookNative.h"
 #include "account/FeedGetAndPost.h"
+#include "app/CellVisit.h"
 #include "app/ErrorReporter.h"
+#include "collage/Collage.h"
 #include "core/Analytics.h"
 #include "core/EditState.h"
 #include "core/Services.h"
@@ -36,6 +38,7 @@ public:
     History& history() { return m_history; }
     Upload& upload() { return m_upload; }
     EditorContainer& photoEditor() { return m_photoEditor; }
+    Collage& collage() { return m_collage; }
 
     ViewState currentState() const override { return m_state; }
     void changeState(ViewState state) override;
@@ -52,6 +55,7 @@ public:
 
 private:
     void connectEditor();
+    void connectCollage();
     /// Shows a screen while `state` is current; its view is made on the first entry.
     void showDuring(ViewState state, const QString& view, QObject& presenter);
     ZVLoginPanel& openLoginPanel();
@@ -73,6 +77,8 @@ private:
     History m_history{m_stage.gLength(), m_editState};
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
+    Collage m_collage{m_services};
+    CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};
     PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};

@@ -103,6 +103,10 @@ bool Stage::isInputEnabled() const {
     return !m_inputLock->isVisible();
 }
 
+bool Stage::showsPopUp() const {
+    return !layer(Layer::PopUp)->childItems().isEmpty();
+}
+
 bool Stage::showsDeviceScreen() const {
     return !layer(Layer::Device)->childItems().isEmpty();
 }

@@ -56,6 +56,7 @@ public:
 
     void setInputEnabled(bool enabled);
     bool isInputEnabled() const;
+    bool showsPopUp() const;
     /// One of the device's own screens lies over the application.
     bool showsDeviceScreen() const;
 

@@ -1,15 +1,14 @@
 import QtQuick
-import Zolvani.Controls
 import Zolvani.Core
 import Zolvani.Popups
 
 HelpScreen {
     title: qsTrId("help_multiple_title")
 
-    HelpLabel {
-        anchors.centerIn: parent
+    HelpGesture {
+        y: Metrics.h(365)
         width: Metrics.w(460)
+        source: "helpTap"
         text: qsTrId("help_multiple")
-        font.pixelSize: Theme.fontBody
     }
 }

@@ -3,7 +3,7 @@ import Zolvani.Controls
 import Zolvani.Core
 import Zolvani.Popups
 
-// A ring round a control, with an arrow that comes down to it from a label.
+// A ring round a control, with an arrow that comes to it from a label.
 ControlSpot {
     id: pointer
 
@@ -13,6 +13,8 @@ ControlSpot {
     property real rise: 60
     property real along: 0.5
     property real labelWidth: 230
+    // The label stands under the control, and the arrow points up.
+    property bool isBelow: false
     readonly property real tipX: spot.x + spot.width * along
 
     anchors.fill: parent
@@ -33,10 +35,11 @@ ControlSpot {
         id: shaft
 
         x: pointer.tipX - width / 2
-        y: pointer.spot.y - Metrics.h(pointer.rise)
+        y: pointer.isBelow ? pointer.spot.bottom + Metrics.w(14) : pointer.spot.y - Metrics.h(pointer.rise)
         width: Metrics.w(4)
         height: Metrics.h(pointer.rise) - Metrics.w(14)
         radius: width / 2
+        rotation: pointer.isBelow ? 180 : 0
         color: pointer.color
 
         PictureView {
@@ -54,7 +57,7 @@ ControlSpot {
         id: label
 
         x: Math.max(Theme.margin, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
-        y: shaft.y - height - Metrics.h(8)
+        y: pointer.isBelow ? shaft.y + shaft.height + Metrics.h(8) : shaft.y - height - Metrics.h(8)
         width: Math.min(implicitWidth, Metrics.w(pointer.labelWidth))
         color: pointer.color
         elide: Text.ElideNone

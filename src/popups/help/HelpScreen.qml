@@ -6,6 +6,7 @@ import Zolvani.Popups
 // What the help screens share: the shade, the title and the hint on how to go on.
 Item {
     property alias title: toptxt.text
+    property alias titleY: toptxt.y
     property alias holes: shade.holes
 
     HelpShade {

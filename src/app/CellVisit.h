@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Clock.h"
+
+#include <QObject>
+
+class EditorContainer;
+class PhotoGrid;
+class Upload;
+
+/// Takes the selected cell's photo to the photo editor as a fresh photo, and the result back to its cell.
+/// The other cells let go of their pixels meanwhile.
+class CellVisit : public QObject {
+    Q_OBJECT
+
+public:
+    CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload);
+
+private:
+    void begin();
+    void handOver();
+
+    PhotoGrid& m_grid;
+    EditorContainer& m_editor;
+    Upload& m_upload;
+    Delay m_handOver;
+};

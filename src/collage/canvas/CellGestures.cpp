@@ -1,0 +1,98 @@
+#include "collage/canvas/CellGestures.h"
+
+namespace {
+
+constexpr int snapMs = 300;
+/// A mouse moves one axis at a time, so one stray step must not tear the photo out of a pan.
+constexpr double pushToLift = 24;
+
+QRectF between(const QRectF& from, const QRectF& to, double progress) {
+    return {from.topLeft() + (to.topLeft() - from.topLeft()) * progress,
+            from.size() + (to.size() - from.size()) * progress};
+}
+
+} // namespace
+
+CellGestures::CellGestures(Template& layout) : m_template(layout) {
+    connect(&layout, &Template::changed, this, [this] { m_snap.finish(); });
+    connect(&layout, &Template::selectionChanged, this, [this] {
+        m_loosePhoto = PhotoId::None;
+        setPhase(Phase::Idle);
+    });
+}
+
+QRectF CellGestures::shownRect(const TemplateChild& cell) const {
+    return &cell == m_template.cellOf(m_loosePhoto) ? m_looseRect : cell.photoRect();
+}
+
+Image CellGestures::dragImage() const {
+    return openedDragDrop() ? m_template.selectedItem()->photo()->pixels : Image();
+}
+
+void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
+    const TemplateChild* cell = hold(Phase::Pan);
+    if (!cell)
+        return;
+    m_pointer = pointer;
+    if (m_phase == Phase::Pan) {
+        if (cell->allowsPan(m_looseRect, step))
+            m_looseRect.translate(step + std::exchange(m_refused, {}));
+        else if ((m_refused += step).manhattanLength() > pushToLift)
+            setPhase(Phase::Drag);
+    }
+    emit moved();
+}
+
+void CellGestures::panEnd() {
+    if (m_phase != Phase::Pan && m_phase != Phase::Drag)
+        return;
+    const bool dropsOnCanvas = openedDragDrop() && QRectF({}, m_template.properties().size()).contains(m_pointer);
+    const PhotoId photo = m_loosePhoto;
+    snapBack(&TemplateChild::endPan);
+    if (dropsOnCanvas)
+        m_template.dropItem(photo, m_pointer);
+}
+
+void CellGestures::transformIt(double factor) {
+    if (const TemplateChild* cell = hold(Phase::Pinch)) {
+        m_looseRect = cell->pinched(m_looseRect, factor);
+        emit moved();
+    }
+}
+
+void CellGestures::transformEnd() {
+    if (m_phase == Phase::Pinch)
+        snapBack(&TemplateChild::endPinch);
+}
+
+const TemplateChild* CellGestures::hold(Phase gesture) {
+    const TemplateChild* cell = m_template.selectedItem();
+    if (cell && m_phase == Phase::Idle) {
+        m_snap.stop();
+        m_loosePhoto = m_template.selectedPhoto();
+        m_looseRect = cell->photoRect();
+        m_refused = {};
+        setPhase(gesture);
+    }
+    return cell;
+}
+
+void CellGestures::setPhase(Phase phase) {
+    const bool wasDragging = openedDragDrop();
+    m_phase = phase;
+    if (openedDragDrop() != wasDragging)
+        emit dragChanged();
+}
+
+// The cell takes its final placement at once: only what is seen takes time to follow.
+void CellGestures::snapBack(void (TemplateChild::*settle)(const QRectF&)) {
+    setPhase(Phase::Idle);
+    m_template.change(m_loosePhoto, [&](TemplateChild& cell) { (cell.*settle)(m_looseRect); });
+    const auto step = [this, from = m_looseRect, to = m_template.selectedItem()->photoRect()](double progress) {
+        m_looseRect = between(from, to, progress);
+        if (progress == 1)
+            m_loosePhoto = PhotoId::None;
+        emit moved();
+    };
+    m_snap.start(snapMs, QEasingCurve::OutCubic, step);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "collage/model/Template.h"
+#include "platform/Clock.h"
+
+#include <QtQmlIntegration/qqmlintegration.h>
+
+/// Pans and pinches the selected photo, and lets it snap back. A pan that runs past the cell's edge lifts the photo
+/// out, to be dropped on another cell. Points and steps are in the canvas's design units.
+class CellGestures : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(bool openedDragDrop READ openedDragDrop NOTIFY dragChanged)
+    Q_PROPERTY(Image dragImage READ dragImage NOTIFY dragChanged)
+    Q_PROPERTY(QPointF pointer MEMBER m_pointer NOTIFY moved)
+
+public:
+    explicit CellGestures(Template& layout);
+
+    /// Where a cell's photo is seen, which may be where it cannot stay.
+    QRectF shownRect(const TemplateChild& cell) const;
+    bool openedDragDrop() const { return m_phase == Phase::Drag; }
+    Image dragImage() const;
+
+    Q_INVOKABLE void onBitmapMove(QPointF pointer, QPointF step);
+    /// Drops a photo that is being dragged.
+    Q_INVOKABLE void panEnd();
+    Q_INVOKABLE void transformIt(double factor);
+    Q_INVOKABLE void transformEnd();
+
+signals:
+    void moved();
+    void dragChanged();
+
+private:
+    enum class Phase { Idle, Pan, Drag, Pinch };
+
+    /// The selected cell, with the gesture begun if none was running; null when nothing is selected.
+    const TemplateChild* hold(Phase gesture);
+    void setPhase(Phase phase);
+    void snapBack(void (TemplateChild::*settle)(const QRectF&));
+
+    Template& m_template;
+    Phase m_phase = Phase::Idle;
+    /// The photo that is held or snapping back, and where it is seen.
+    PhotoId m_loosePhoto = PhotoId::None;
+    QRectF m_looseRect;
+    /// How far the finger has pushed against the cell's edge.
+    QPointF m_refused;
+    QPointF m_pointer;
+    Tween m_snap;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "collage/model/TemplateChild.h"
+#include "collage/model/TemplateVo.h"
+
+#include <QObject>
+#include <functional>
+
+/// The cells of a collage, back to front, with their photos and the one that is selected.
+/// Photos are named by their ids, since a move or a new layout may take one elsewhere at any time.
+class Template : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Template(const TemplatePreset& preset);
+
+    /// Another layout: the photos close up from its first cell on, and those that find no cell are dropped.
+    void createTemplate(const TemplatePreset& preset);
+    const TemplateVo& properties() const { return m_properties; }
+    void changeGap(double gap);
+    void changeRoundness(double roundness);
+
+    const std::vector<TemplateChild>& cells() const { return m_cells; }
+    /// Both are null when there is none.
+    const TemplateChild* cellAt(QPointF point) const;
+    const TemplateChild* cellOf(PhotoId id) const;
+    int getEmptyChildCount() const;
+
+    /// Puts the photo into the first empty cell. False when there is none.
+    bool addItem(CellPhoto photo);
+    /// Changes the cell that holds a photo, if any does. A selected cell stays selected while it holds one.
+    void change(PhotoId id, const std::function<void(TemplateChild&)>& edit);
+    /// Ends the selection, and moves the photo to the cell at the point, swapping it with one that is there.
+    /// False when that is its own cell, or none.
+    bool dropItem(PhotoId id, QPointF point);
+    /// Releases the pixels of every photo, or of all but the selected one.
+    void backupAndDisposeBitmap(bool all);
+    /// Empties every cell, and puts spacing and corners back to the catalogue's.
+    void clearAll();
+
+    PhotoId selectedPhoto() const { return m_selected; }
+    const TemplateChild* selectedItem() const { return cellOf(m_selected); }
+    /// An id that no cell holds, such as `None`, ends the selection.
+    void select(PhotoId id);
+
+signals:
+    void changed();
+    void selectionChanged();
+    /// Another cell has become the selected one.
+    void selecteditem();
+
+private:
+    TemplateChild* writable(const TemplateChild* cell);
+    void redraw();
+
+    TemplateVo m_properties;
+    std::vector<TemplateChild> m_cells;
+    PhotoId m_selected = PhotoId::None;
+};

@@ -1,0 +1,18 @@
+import QtQuick
+import Zolvani.Collage
+import Zolvani.Controls
+
+Item {
+    id: view
+
+    required property BackgroundTool presenter
+
+    MyColorListMenu {
+        objectName: "colorPicker"
+        anchors.centerIn: parent
+        width: parent.width - Theme.margin
+        rows: view.presenter.colors
+        selectedIndex: view.presenter.colorIndex
+        onColorChosen: (index, color) => view.presenter.chooseColor(index, color)
+    }
+}

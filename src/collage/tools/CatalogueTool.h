@@ -1,0 +1,33 @@
+#pragma once
+
+#include "catalogues/CatalogueCategory.h"
+#include "controls/Tool.h"
+#include "controls/lists/ThumbLabelEntry.h"
+
+/// A tool that offers a list of categories, each of which opens a grid of tiles.
+class CatalogueTool : public Tool {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(QList<ThumbLabelEntry> rows READ rows CONSTANT)
+    /// The pictures of the chosen category. Its grid is made anew after every choice.
+    Q_PROPERTY(QStringList tiles READ tiles CONSTANT)
+
+public:
+    virtual QList<ThumbLabelEntry> rows() const = 0;
+    virtual QStringList tiles() const = 0;
+    Q_INVOKABLE virtual void chooseCategory(int row) = 0;
+    Q_INVOKABLE virtual void chooseTile(int tile) = 0;
+
+protected:
+    HostedView categoryList() { return {"Collage/tools/CategoryListView", this}; }
+    HostedView tileList() { return {"Collage/tools/TileListView", this}; }
+
+    template <typename Preset>
+    static QList<ThumbLabelEntry> rowsOf(const Catalogue<Preset>& catalogue) {
+        QList<ThumbLabelEntry> rows;
+        for (const CatalogueCategory<Preset>& category : catalogue)
+            rows.push_back({.src = category.src, .lang = category.id});
+        return rows;
+    }
+};

@@ -1,0 +1,210 @@
+#include "CollageJourney.h"
+#include "platform/Files.h"
+#include "raster/Geometry.h"
+
+namespace {
+
+class CollagePhotos : public CollageJourney {};
+
+const QRect firstCell(32, 32, 720, 720);
+
+/// No white of the background shows in the area.
+bool isCovered(const Image& picture, const QRect& area) {
+    const Image part = window(picture, area);
+    return std::none_of(part.row(0), part.row(part.height()), [](QRgb pixel) {
+        return std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) > 200;
+    });
+}
+
+} // namespace
+
+TEST_P(CollageJourney, FourPhotosArePickedAtOnceAndSavedAtDesignSize) {
+    openCollageWith({"red.png", "green.png", "blue.png", "yellow.png"}, profile());
+    const Image saved = saveToGallery();
+
+    ASSERT_THAT(saved, HasSize(1536, 1536));
+    EXPECT_THAT(saved.pixel(topLeft.x(), topLeft.y()), ColourNear(255, 0, 0));
+    EXPECT_THAT(saved.pixel(topRight.x(), topRight.y()), ColourNear(0, 255, 0));
+    EXPECT_THAT(saved.pixel(bottomLeft.x(), bottomLeft.y()), ColourNear(0, 0, 255));
+    EXPECT_THAT(saved.pixel(bottomRight.x(), bottomRight.y()), ColourNear(255, 255, 0));
+    // The JPEG smears colours across an edge, but not brightness.
+    for (const int band : {31, 752, 783, 1504})
+        EXPECT_GT(qGray(saved.pixel(band, topLeft.y())), 220) << band;
+    for (const int cell : {32, 751, 784, 1503})
+        EXPECT_LT(qGray(saved.pixel(cell, topLeft.y())), 170) << cell;
+    EXPECT_FALSE(sees("selectedCell"));
+}
+
+TEST_P(CollageJourney, APickerThatFailsCountsAsACancelAndABrokenPhotoIsSkipped) {
+    replaceFile(folders().pictures + "/broken.png", "not a picture");
+    openCollage(profile());
+    device().faults[isIOS() ? "openPicker" : "openGallery"] = TestDevice::Fault::Error;
+    tapCanvas(topLeft);
+    device().faults.clear();
+
+    tapCanvas(bottomRight);
+    pickPhotos(*this, {"broken.png", "red.png"});
+    EXPECT_THAT(seenAt(topLeft), ColourNear(255, 0, 0));
+    EXPECT_EQ(grid().layout().getEmptyChildCount(), 3);
+    EXPECT_FALSE(sees("busyLoader"));
+
+    tapCanvas(bottomRight);
+    EXPECT_EQ(device().callsOf(isIOS() ? "openPicker" : "openGallery").last().at(isIOS() ? 1 : 0), 3);
+}
+
+TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
+    openCollageWith({"quarters.png"}, profile());
+    // The line between the quarters goes with the finger.
+    press(onScreen(topLeft));
+    moveTo(onScreen(topLeft + QPoint(170, 60)));
+    EXPECT_THAT(seenAt(topLeft + QPoint(160, 50)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPoint(180, 70)), ColourNear(255, 255, 0));
+    release();
+    settle();
+    EXPECT_THAT(seenAt(topLeft + QPoint(160, 20)), ColourNear(0, 0, 255));
+
+    pinch(onScreen(topLeft), 100, 200);
+    EXPECT_NEAR(grid().layout().selectedItem()->photoRect().height(), 1440, 10);
+    pinch(onScreen(topLeft), 250, 40);
+    EXPECT_THAT(seenAt({45, 735}), ColourNear(0, 0, 255));
+    tap("Rotate");
+    EXPECT_THAT(seenAt({300, 300}), ColourNear(0, 0, 255));
+    EXPECT_TRUE(sees("photoOptionsMenu"));
+    EXPECT_TRUE(isCovered(render(), firstCell));
+}
+
+TEST_F(CollagePhotos, TheMousePansAxisByAxisAndTheWheelZooms) {
+    openCollageWith({"quarters.png"});
+    QPointF pointer = onScreen(topLeft);
+    press(pointer);
+    for (int step = 0; step < 70; ++step)
+        moveTo(pointer += step % 5 == 4 ? QPointF(0, 1) : QPointF(1, 0), 16);
+    EXPECT_FALSE(sees("dragProxy"));
+    release();
+    settle();
+    EXPECT_THAT(seenAt(topLeft + QPoint(120, -20)), ColourNear(255, 0, 0));
+
+    wheel(onScreen(topLeft), 3);
+    EXPECT_GT(grid().layout().selectedItem()->photoRect().height(), 1000);
+}
+
+TEST_P(CollageJourney, ADraggedPhotoSwapsMovesOrGoesBack) {
+    openCollageWith({"blue.png", "red.png"}, profile());
+    press(onScreen(topLeft));
+    moveTo(onScreen({400, 1900}));
+    EXPECT_TRUE(sees("dragProxy"));
+    release();
+    settle();
+    EXPECT_FALSE(sees("dragProxy"));
+    EXPECT_THAT(seenAt(topLeft), ColourNear(0, 0, 255));
+
+    dragOnCanvas(topLeft, topRight);
+    EXPECT_THAT(seenAt(topLeft), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 0, 255));
+    EXPECT_FALSE(sees("selectedCell"));
+
+    tapCanvas(topRight);
+    dragOnCanvas(topRight, bottomRight);
+    EXPECT_THAT(seenAt(bottomRight), ColourNear(0, 0, 255));
+    EXPECT_THAT(render().pixel(topRight.x(), topRight.y()), ColourNear(255, 255, 255));
+}
+
+TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
+    openCollageWith({"red.png", "green.png"});
+    tapCanvas({768, 1144});
+    EXPECT_TRUE(sees("photoOptionsMenu"));
+    tapCanvas(topLeft);
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+
+    tapAtOnce(onScreen(topRight));
+    tapAtOnce(boundsOf("refreshButton").center());
+    settle();
+    back();
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+
+    tapCanvas(topRight);
+    tap("Remove photo");
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+    EXPECT_THAT(seenAt(topRight + QPoint(90, 0)), ColourNear(0xB8, 0xBF, 0xC8));
+}
+
+TEST_F(CollagePhotos, ACellIsEditedInTheEditorWhileTheOthersStayAsTheyWere) {
+    openCollageWith({"red.png", "quarters.png"});
+    tapCanvas(topRight);
+    tap("Rotate");
+    wheel(onScreen(topRight), 2);
+    dragOnCanvas(topRight, topRight + QPoint(0, 150));
+    const Image before = render();
+
+    tapCanvas(topLeft);
+    tap("photoEditorButton");
+    EXPECT_TRUE(grid().layout().cells().at(1).photo()->pixels.isNull());
+    back();
+    tap("OK");
+    EXPECT_EQ(render(), before);
+    EXPECT_THAT(temporaryFiles(), testing::IsEmpty());
+
+    tapCanvas(topLeft);
+    editSelectedPhotoToGrey();
+    const Image after = render();
+    const QRgb edited = after.pixel(topLeft.x(), topLeft.y());
+    EXPECT_NEAR(qRed(edited), qGreen(edited), 4);
+    const QRect others(768, 0, 768, 1536);
+    EXPECT_EQ(Image(window(after, others)), Image(window(before, others)));
+}
+
+TEST_F(CollagePhotos, TheCollageIsTheSameAfterATimeInTheEditor) {
+    openCollageWith({"quarters.png", "green.png"});
+    tap("Rotate");
+    wheel(onScreen(topLeft), 2);
+    dragOnCanvas(topLeft, topLeft + QPoint(0, 150));
+    const Image before = render();
+
+    back();
+    tap("Photo Editor");
+    pickPhotos(*this, {"blue.png"});
+    EXPECT_TRUE(grid().layout().cells().front().photo()->pixels.isNull());
+    tap("Home");
+    tap("Collage Maker");
+    EXPECT_EQ(render(), before);
+    reach("refreshButton");
+}
+
+TEST_P(CollageJourney, ACorruptReplacementLosesNothingAndClearAllEmptiesTheFolder) {
+    replaceFile(folders().pictures + "/broken.png", "not a picture");
+    openCollageWith({"red.png", "green.png"}, profile());
+    editSelectedPhotoToGrey();
+    const Image before = render();
+
+    tapCanvas(topLeft);
+    tap("Replace photo");
+    pickPhotos(*this, {"broken.png"});
+    EXPECT_EQ(render(), before);
+    EXPECT_EQ(temporaryFiles().size(), 1);
+
+    tapCanvas(topRight);
+    tap("Replace photo");
+    pickPhotos(*this, {"blue.png"});
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 0, 255));
+    EXPECT_TRUE(sees("selectedCell"));
+
+    tap("Clear the collage");
+    tap("Cancel");
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 0, 255));
+    tap("Clear the collage");
+    tap("OK");
+    EXPECT_EQ(render(), flat({1536, 1536}, 0xFFFFFF));
+    EXPECT_THAT(temporaryFiles(), testing::IsEmpty());
+}
+
+TEST_F(CollagePhotos, ThePictureWaitsForPhotosThatAreOnTheirWay) {
+    openCollage(desktop());
+    std::optional<Image> picture;
+    QObject::connect(&grid().intake(), &PhotoIntake::pickerClosed, &grid(), [&] {
+        grid().getBitmapData({&grid(), [&](const Image& image) { picture = image; }});
+    });
+    tapCanvas(topLeft);
+    pickPhotos(*this, {"red.png", "green.png", "blue.png"});
+    ASSERT_TRUE(eventually([&] { return picture.has_value(); }));
+    EXPECT_THAT(picture->pixel(bottomLeft.x(), bottomLeft.y()), ColourNear(0, 0, 255));
+}
