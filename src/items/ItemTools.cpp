@@ -1,0 +1,21 @@
+#include "items/ItemTools.h"
+
+#include "core/Stage.h"
+
+ItemTools::ItemTools(const ItemScreen& screen, ItemCanvas& canvas)
+    : m_layer(canvas, screen.services.stage.gLength().iconWidthFactor), m_textToolContainer(screen, m_layer),
+      m_goodiesTool(screen, m_layer) {
+    connect(m_layer.transformTool(), &QuzTransformManager::boundingmousedown, this, &ItemTools::routePress);
+    if (screen.isCollage())
+        connect(m_layer.transformTool(), &QuzTransformManager::handlePressed, this, &ItemTools::routePress);
+}
+
+void ItemTools::routePress() {
+    if (m_layer.activeText()) {
+        emit textPressed();
+        m_textToolContainer.getTextParams();
+    } else {
+        emit goodiePressed();
+        m_goodiesTool.getGoodieParams();
+    }
+}

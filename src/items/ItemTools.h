@@ -1,0 +1,30 @@
+#pragma once
+
+#include "items/goodies/GoodiesTool.h"
+#include "items/layer/FreeItemLayer.h"
+#include "items/text/TextToolContainer.h"
+
+/// A screen's item layer with the two tools that work on it. A press on an item reaches the tool of its kind.
+class ItemTools : public QObject {
+    Q_OBJECT
+
+public:
+    ItemTools(const ItemScreen& screen, ItemCanvas& canvas);
+
+    FreeItemLayer& layer() { return m_layer; }
+    TextToolContainer& textToolContainer() { return m_textToolContainer; }
+    GoodiesTool& goodiesTool() { return m_goodiesTool; }
+
+signals:
+    /// For a screen whose items outlive their tool: it opens the text tool. In the collage the handle counts too.
+    void textPressed();
+    /// The sticker's options are about to open.
+    void goodiePressed();
+
+private:
+    void routePress();
+
+    FreeItemLayer m_layer;
+    TextToolContainer m_textToolContainer;
+    GoodiesTool m_goodiesTool;
+};

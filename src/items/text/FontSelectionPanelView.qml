@@ -1,0 +1,66 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Items
+
+ListView {
+    id: view
+
+    required property FontSelectionPanel presenter
+
+    function showChosen() {
+        positionViewAtIndex(Math.max(0, presenter.rows.indexOf(presenter.fontName)), ListView.Center)
+    }
+
+    model: presenter.rows
+    currentIndex: -1
+    clip: true
+    pixelAligned: true
+    onCountChanged: showChosen()
+    Component.onCompleted: showChosen()
+    Accessible.role: Accessible.List
+
+    delegate: PushButton {
+        id: row
+
+        required property string modelData
+        readonly property bool selected: modelData === view.presenter.fontName
+
+        width: view.width
+        height: Metrics.w(78)
+        leftPadding: Math.round((width - Metrics.w(480)) / 2)
+        rightPadding: leftPadding + Metrics.w(56)
+        text: modelData
+        onClicked: view.presenter.choose(modelData)
+
+        background: Rectangle {
+            color: row.down ? Theme.panelPressed : Theme.panel
+
+            OnePixelHeightBorder {
+                x: row.leftPadding
+                y: row.height - height
+                width: Metrics.w(480)
+                borderColor: Theme.line
+            }
+        }
+
+        contentItem: Text {
+            text: row.text
+            textFormat: Text.PlainText
+            font: view.presenter.faceOf(row.text, Theme.fontTitle)
+            color: row.selected ? Theme.accent : Theme.ink
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+
+        PictureView {
+            objectName: "checkIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            x: row.width - row.leftPadding - width
+            width: Metrics.w(40)
+            source: "check"
+            color: Theme.accent
+            visible: row.selected
+        }
+    }
+}

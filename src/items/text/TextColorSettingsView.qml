@@ -1,0 +1,112 @@
+import QtQuick
+import Zolvani.Controls
+import Zolvani.Core
+import Zolvani.Items
+
+Item {
+    id: view
+
+    required property TextColorSettings presenter
+    readonly property int controlsX: Metrics.w(165)
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -Metrics.h(10)
+        width: parent.width
+        spacing: Metrics.h(25)
+
+        MyColorListMenu {
+            anchors.horizontalCenter: parent.horizontalCenter
+            height: Metrics.h(100)
+            rows: view.presenter.rows
+            selectedIndex: view.presenter.selectedIndex
+            onColorChosen: (index, color) => view.presenter.chooseColor(index, color)
+        }
+
+        Item {
+            width: parent.width
+            height: opacitySlider.height
+
+            Caption {
+                text: opacitySlider.text
+            }
+
+            MyIconSlider {
+                id: opacitySlider
+
+                objectName: "opacitySlider"
+                x: view.controlsX
+                width: Metrics.w(390)
+                text: qsTrId("opacity")
+                from: 0
+                to: 100
+                stepSize: 1
+                value: view.presenter.opacity
+                onMoved: view.presenter.changeOpacity(value)
+            }
+        }
+
+        Item {
+            width: parent.width
+            height: Metrics.w(60)
+
+            Caption {
+                text: qsTrId("outline")
+            }
+
+            Row {
+                x: view.controlsX
+                spacing: Metrics.w(16)
+
+                PushButton {
+                    id: noOutline
+
+                    width: Metrics.w(80)
+                    height: Metrics.w(60)
+                    text: qsTrId("no_outline")
+                    onClicked: view.presenter.removeOutline()
+
+                    background: Box {
+                        isDown: noOutline.down
+                    }
+
+                    PictureView {
+                        anchors.centerIn: parent
+                        width: Metrics.w(40)
+                        source: "noOutlineIcon"
+                    }
+                }
+
+                MyColorPickerCallout {
+                    id: colorPicker
+
+                    width: Metrics.w(80)
+                    height: Metrics.w(60)
+                    text: qsTrId("outline_color")
+                    sourceWidth: 42
+                    onColorchanged: view.presenter.changeOutline(pixelValue)
+
+                    background: Box {
+                        isDown: colorPicker.down
+                    }
+                }
+            }
+        }
+    }
+
+    component Caption: Label {
+        x: Metrics.w(55)
+        width: Metrics.w(104)
+        height: parent.height
+        font.pixelSize: Metrics.w(25)
+    }
+
+    component Box: Rectangle {
+        property bool isDown
+
+        color: isDown ? Theme.panelPressed : Theme.surface
+        radius: Theme.radius
+        border.color: Theme.tilePressed
+        border.width: SkinRules.stroke(2)
+    }
+}
