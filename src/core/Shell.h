@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TextEntry.h"
 #include "core/ViewState.h"
 
 #include <QObject>
@@ -41,6 +42,8 @@ public:
     /// Hides the busy indicator; input returns a moment later.
     virtual void closeProcessPanel() = 0;
 
+    /// Opens the pop-up for typing a text item's wording, unless it is open.
+    virtual void openKeyboardPanel(TextEntry entry) = 0;
     /// Shows a help screen the first time that its kind is asked for.
     virtual void openGestureHelp(GestureHelp kind) = 0;
     virtual void openDashboard(DashboardOrigin origin) = 0;

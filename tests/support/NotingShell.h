@@ -14,6 +14,7 @@ public:
     void openGeneralConfirmationPanel(const QString&, std::function<void(Answer)>) override {}
     void openProgressPanel(const QString&, Progress) override { isBusy = true; }
     void closeProcessPanel() override { isBusy = false; }
+    void openKeyboardPanel(TextEntry) override {}
     void openGestureHelp(GestureHelp) override {}
     void openDashboard(DashboardOrigin) override {}
     void loginPanelListener() override {}

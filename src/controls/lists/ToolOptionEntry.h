@@ -16,7 +16,7 @@ struct ToolOptionEntry {
     Q_PROPERTY(int iconHeight READ iconHeight CONSTANT)
 
 public:
-    enum Type { Plain, Crop, Rotate, TextAlign, GoodieSettings, ColorCallout, Callout };
+    enum Type { Plain, Crop, Rotate, TextAlign, GoodieSettings, ColorCallout, Callout, TextAction, TextCallout };
 
     Type type = Plain;
     /// A source for `PictureView`.
@@ -27,7 +27,7 @@ public:
     QString lang;
     /// The label of a row without a key, the same in every language.
     QString name;
-    /// Which of the strip's `callouts` a `Callout` row holds.
+    /// Which of the strip's `callouts` a `Callout` or `TextCallout` row holds.
     QString calloutid;
 
     bool showsSelection() const { return type == Crop; }
@@ -35,7 +35,14 @@ public:
 
     /// In design pixels.
     int cellWidth() const {
-        return type == Plain ? 96 : type == Crop ? 102 : type == Rotate || type == TextAlign ? 146 : 118;
+        switch (type) {
+        case Plain: return 96;
+        case Crop: return 102;
+        case Rotate:
+        case TextAlign: return 146;
+        case TextCallout: return 128;
+        default: return 118;
+        }
     }
     int iconHeight() const { return type == Plain || type == Crop ? 75 : 102; }
 

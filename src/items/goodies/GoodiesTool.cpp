@@ -2,6 +2,8 @@
 
 #include "items/layer/FreeItemLayer.h"
 
+#include <QScopedValueRollback>
+
 GoodiesTool::GoodiesTool(const ItemScreen& screen, FreeItemLayer& layer)
     : ItemTool(screen, layer, "Goodies"), m_goodieSettingsPanel(layer) {
     connect(&layer, &FreeItemLayer::goodieDeleted, this, &GoodiesTool::onGoodieDeleted);
@@ -69,8 +71,11 @@ void GoodiesTool::leaveOptions() {
 }
 
 void GoodiesTool::onGoodieDeleted() {
-    if (screen().isCollage())
+    if (screen().isCollage()) {
         leaveOptions();
-    else if (layer().goodieItemscount() == 0)
+    } else if (layer().goodieItemscount() == 0) {
+        // The category's grid stays open.
+        const QScopedValueRollback keep(m_category);
         screen().host.dropChange();
+    }
 }
