@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Zu Favoriten hinzufügen</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Zu Favoriten hinzugefügt</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Anpassen</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Neuer Text</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
+    <message id="align"><source>Align</source><translation>Ausrichten</translation></message>
+    <message id="align_center"><source>Center</source><translation>Mitte</translation></message>
+    <message id="align_left"><source>Left</source><translation>Links</translation></message>
+    <message id="align_right"><source>Right</source><translation>Rechts</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Alle Fotos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ich habe schon ein Konto</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Eine E-Mail wurde an %1 gesendet.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Bist du sicher?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Ohne deine Änderungen zur Collage zurückkehren?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Alle Fotos, Texte und Sticker aus der Collage entfernen?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Anordnen</translation></message>
     <message id="back"><source>Back</source><translation>Zurück</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Zurück zur Anmeldung</translation></message>
     <message id="background"><source>Background</source><translation>Hintergrund</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Weiter mit E-Mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Weiter mit Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Kontrast</translation></message>
+    <message id="copy"><source>Copy</source><translation>Kopieren</translation></message>
     <message id="create_account"><source>Create account</source><translation>Konto erstellen</translation></message>
     <message id="crop"><source>Crop</source><translation>Zuschneiden</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Schneide dein Foto gleich hier zu</translation></message>
     <message id="current_color"><source>Current color</source><translation>Aktuelle Farbe</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Eigene Farbe</translation></message>
+    <message id="delete"><source>Delete</source><translation>Löschen</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Erlauben</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Ordner durchsuchen</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani erhält dein öffentliches Profil, deine E-Mail-Adresse und deine Fotos.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Fertig</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Editor wird geöffnet</translation></message>
     <message id="edit"><source>Edit</source><translation>Bearbeiten</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Text ändern</translation></message>
     <message id="effects"><source>Effects</source><translation>Effekte</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 Fotos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-Mail</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Aufhellen</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 Fotos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Glanzstellen</translation></message>
+    <message id="flip"><source>Flip</source><translation>Spiegeln</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Horizontal spiegeln</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Vertikal spiegeln</translation></message>
     <message id="floral"><source>Floral</source><translation>Blumen</translation></message>
+    <message id="font"><source>Font</source><translation>Schrift</translation></message>
     <message id="food"><source>Food</source><translation>Essen</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Passwort vergessen?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Gib deine E-Mail-Adresse ein und wir senden dir ein neues.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Liebe</translation></message>
     <message id="matte"><source>Matte</source><translation>Matt</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Monster</translation></message>
+    <message id="more"><source>More</source><translation>Mehr</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaik</translation></message>
     <message id="music"><source>Music</source><translation>Musik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Bitte gib deinem Foto einen Titel oder Tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Neues Foto</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 Fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Keine Kontur</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Nein, danke</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Originalfarben</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Größe</translation></message>
+    <message id="ours"><source>Ours</source><translation>Unsere</translation></message>
+    <message id="outline"><source>Outline</source><translation>Kontur</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Konturfarbe</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Malmodus</translation></message>
     <message id="password"><source>Password</source><translation>Passwort</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Im Zolvani-Album speichern</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Jahreszeiten</translation></message>
     <message id="send"><source>Send</source><translation>Senden</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Nach hinten</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Nach vorne</translation></message>
     <message id="settings"><source>Settings</source><translation>Einstellungen</translation></message>
     <message id="settings_general"><source>General</source><translation>Allgemein</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Gefällt dir Zolvani?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Vignette</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Wellen</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Falten</translation></message>
+    <message id="write"><source>Write</source><translation>Schreiben</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Bitte bestätige deine E-Mail-Adresse.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Dein Text</translation></message>
+    <message id="yours"><source>Yours</source><translation>Deine</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Sternzeichen</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani-Konto</translation></message>
 </context>

@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Add to favorites</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Added to favorites</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Adjust</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Add text</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
+    <message id="align"><source>Align</source><translation>Align</translation></message>
+    <message id="align_center"><source>Center</source><translation>Center</translation></message>
+    <message id="align_left"><source>Left</source><translation>Left</translation></message>
+    <message id="align_right"><source>Right</source><translation>Right</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>All Photos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>I already have an account</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>An e-mail has been sent to %1.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Are you sure?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Go back to the collage without your changes?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Remove all photos, texts and stickers from the collage?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Arrange</translation></message>
     <message id="back"><source>Back</source><translation>Back</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Back to log-in</translation></message>
     <message id="background"><source>Background</source><translation>Background</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continue with e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continue with Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contrast</translation></message>
+    <message id="copy"><source>Copy</source><translation>Copy</translation></message>
     <message id="create_account"><source>Create account</source><translation>Create account</translation></message>
     <message id="crop"><source>Crop</source><translation>Crop</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Crop your photo right here</translation></message>
     <message id="current_color"><source>Current color</source><translation>Current color</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Custom color</translation></message>
+    <message id="delete"><source>Delete</source><translation>Delete</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Allow</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Browse folders</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani will receive your public profile, e-mail address and photos.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Done</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Opening the editor</translation></message>
     <message id="edit"><source>Edit</source><translation>Edit</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Edit text</translation></message>
     <message id="effects"><source>Effects</source><translation>Effects</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 Photos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Fill Light</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 Photos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Flash Spot</translation></message>
+    <message id="flip"><source>Flip</source><translation>Flip</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Flip horizontally</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Flip vertically</translation></message>
     <message id="floral"><source>Floral</source><translation>Floral</translation></message>
+    <message id="font"><source>Font</source><translation>Font</translation></message>
     <message id="food"><source>Food</source><translation>Food</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Forgot your password?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Enter your e-mail address and we will send you a new one.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Love</translation></message>
     <message id="matte"><source>Matte</source><translation>Matte</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Monsters</translation></message>
+    <message id="more"><source>More</source><translation>More</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaic</translation></message>
     <message id="music"><source>Music</source><translation>Music</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Please give your photo a title or tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>New photo</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 Photos</translation></message>
     <message id="no_color"><source>No color</source><translation>No color</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>No outline</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, thanks</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Original colors</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Size</translation></message>
+    <message id="ours"><source>Ours</source><translation>Ours</translation></message>
+    <message id="outline"><source>Outline</source><translation>Outline</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Outline color</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Paint mode</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Save to the Zolvani album</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Seasons</translation></message>
     <message id="send"><source>Send</source><translation>Send</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Send backward</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Bring forward</translation></message>
     <message id="settings"><source>Settings</source><translation>Settings</translation></message>
     <message id="settings_general"><source>General</source><translation>General</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Do you like Zolvani?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Vignette</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Wavy</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Wrinkles</translation></message>
+    <message id="write"><source>Write</source><translation>Write</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Please verify your e-mail address.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Your text</translation></message>
+    <message id="yours"><source>Yours</source><translation>Yours</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Zodiac</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani account</translation></message>
 </context>

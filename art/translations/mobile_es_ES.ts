@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Añadir a favoritos</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Añadido a favoritos</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ajustar</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Añadir texto</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
+    <message id="align"><source>Align</source><translation>Alinear</translation></message>
+    <message id="align_center"><source>Center</source><translation>Centro</translation></message>
+    <message id="align_left"><source>Left</source><translation>Izquierda</translation></message>
+    <message id="align_right"><source>Right</source><translation>Derecha</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Todas las fotos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ya tengo una cuenta</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Se ha enviado un correo a %1.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>¿Estás seguro?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>¿Volver al collage sin tus cambios?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>¿Quitar todas las fotos, textos y stickers del collage?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Ordenar</translation></message>
     <message id="back"><source>Back</source><translation>Atrás</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Volver al inicio de sesión</translation></message>
     <message id="background"><source>Background</source><translation>Fondo</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuar con el correo</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuar con Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contraste</translation></message>
+    <message id="copy"><source>Copy</source><translation>Copiar</translation></message>
     <message id="create_account"><source>Create account</source><translation>Crear cuenta</translation></message>
     <message id="crop"><source>Crop</source><translation>Recortar</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Recorta tu foto aquí mismo</translation></message>
     <message id="current_color"><source>Current color</source><translation>Color actual</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Color personalizado</translation></message>
+    <message id="delete"><source>Delete</source><translation>Eliminar</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Permitir</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Explorar carpetas</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani recibirá tu perfil público, tu correo y tus fotos.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Listo</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Abriendo el editor</translation></message>
     <message id="edit"><source>Edit</source><translation>Editar</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Editar texto</translation></message>
     <message id="effects"><source>Effects</source><translation>Efectos</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 fotos</translation></message>
     <message id="email"><source>E-mail</source><translation>Correo electrónico</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Luz de relleno</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 fotos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Brillos</translation></message>
+    <message id="flip"><source>Flip</source><translation>Voltear</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Voltear en horizontal</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Voltear en vertical</translation></message>
     <message id="floral"><source>Floral</source><translation>Floral</translation></message>
+    <message id="font"><source>Font</source><translation>Fuente</translation></message>
     <message id="food"><source>Food</source><translation>Comida</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>¿Olvidaste tu contraseña?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Introduce tu correo y te enviaremos una nueva.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Amor</translation></message>
     <message id="matte"><source>Matte</source><translation>Mate</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Monstruos</translation></message>
+    <message id="more"><source>More</source><translation>Más</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
     <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Ponle un título o etiquetas a tu foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nueva foto</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Sin contorno</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, gracias</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colores originales</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Tamaño</translation></message>
+    <message id="ours"><source>Ours</source><translation>Nuestras</translation></message>
+    <message id="outline"><source>Outline</source><translation>Contorno</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Color del contorno</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Máscaras</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modo pincel</translation></message>
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Guardar en el álbum Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Estaciones</translation></message>
     <message id="send"><source>Send</source><translation>Enviar</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Enviar atrás</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Traer adelante</translation></message>
     <message id="settings"><source>Settings</source><translation>Ajustes</translation></message>
     <message id="settings_general"><source>General</source><translation>General</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>¿Te gusta Zolvani?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Viñeta</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Ondas</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Arrugas</translation></message>
+    <message id="write"><source>Write</source><translation>Escribir</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Verifica tu dirección de correo.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Tu texto</translation></message>
+    <message id="yours"><source>Yours</source><translation>Tuyas</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Zodiaco</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Cuenta de Zolvani</translation></message>
 </context>

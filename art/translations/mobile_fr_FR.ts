@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Ajouter aux favoris</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Ajouté aux favoris</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ajuster</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Ajouter</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
+    <message id="align"><source>Align</source><translation>Aligner</translation></message>
+    <message id="align_center"><source>Center</source><translation>Centre</translation></message>
+    <message id="align_left"><source>Left</source><translation>Gauche</translation></message>
+    <message id="align_right"><source>Right</source><translation>Droite</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Toutes les photos</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>J'ai déjà un compte</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Un e-mail a été envoyé à %1.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Êtes-vous sûr ?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Revenir au collage sans vos modifications ?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Retirer toutes les photos, tous les textes et tous les autocollants du collage ?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Disposer</translation></message>
     <message id="back"><source>Back</source><translation>Retour</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Retour à la connexion</translation></message>
     <message id="background"><source>Background</source><translation>Fond</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continuer avec un e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continuer avec Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contraste</translation></message>
+    <message id="copy"><source>Copy</source><translation>Copier</translation></message>
     <message id="create_account"><source>Create account</source><translation>Créer un compte</translation></message>
     <message id="crop"><source>Crop</source><translation>Recadrer</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Recadrez votre photo ici même</translation></message>
     <message id="current_color"><source>Current color</source><translation>Couleur actuelle</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Couleur personnalisée</translation></message>
+    <message id="delete"><source>Delete</source><translation>Supprimer</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Autoriser</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Parcourir les dossiers</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani recevra votre profil public, votre adresse e-mail et vos photos.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Terminé</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Ouverture de l’éditeur</translation></message>
     <message id="edit"><source>Edit</source><translation>Modifier</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Modifier</translation></message>
     <message id="effects"><source>Effects</source><translation>Effets</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 photos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Lumière d’appoint</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 photos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Reflets</translation></message>
+    <message id="flip"><source>Flip</source><translation>Retourner</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Miroir horizontal</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Miroir vertical</translation></message>
     <message id="floral"><source>Floral</source><translation>Fleurs</translation></message>
+    <message id="font"><source>Font</source><translation>Police</translation></message>
     <message id="food"><source>Food</source><translation>Nourriture</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Mot de passe oublié ?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Saisissez votre adresse e-mail et nous vous en enverrons un nouveau.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Amour</translation></message>
     <message id="matte"><source>Matte</source><translation>Mat</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Monstres</translation></message>
+    <message id="more"><source>More</source><translation>Plus</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaïque</translation></message>
     <message id="music"><source>Music</source><translation>Musique</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Veuillez donner un titre ou des tags à votre photo.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nouvelle photo</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 photos</translation></message>
     <message id="no_color"><source>No color</source><translation>Aucune couleur</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Sans contour</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Non merci</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Chiffres</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Couleurs d’origine</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Taille</translation></message>
+    <message id="ours"><source>Ours</source><translation>Les nôtres</translation></message>
+    <message id="outline"><source>Outline</source><translation>Contour</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Couleur du contour</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Caches</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Mode pinceau</translation></message>
     <message id="password"><source>Password</source><translation>Mot de passe</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Enregistrer dans l'album Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Saisons</translation></message>
     <message id="send"><source>Send</source><translation>Envoyer</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Reculer</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Avancer</translation></message>
     <message id="settings"><source>Settings</source><translation>Réglages</translation></message>
     <message id="settings_general"><source>General</source><translation>Général</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Vous aimez Zolvani ?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Vignettage</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Vagues</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Rides</translation></message>
+    <message id="write"><source>Write</source><translation>Écrire</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Veuillez vérifier votre adresse e-mail.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Votre texte</translation></message>
+    <message id="yours"><source>Yours</source><translation>Les vôtres</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Zodiaque</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Compte Zolvani</translation></message>
 </context>

@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Aggiungi ai preferiti</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Aggiunto ai preferiti</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Regola</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Nuovo testo</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
+    <message id="align"><source>Align</source><translation>Allinea</translation></message>
+    <message id="align_center"><source>Center</source><translation>Centro</translation></message>
+    <message id="align_left"><source>Left</source><translation>Sinistra</translation></message>
+    <message id="align_right"><source>Right</source><translation>Destra</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Tutte le foto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ho già un account</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>È stata inviata un'e-mail a %1.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Sei sicuro?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Vuoi tornare al collage senza le tue modifiche?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Rimuovere tutte le foto, i testi e gli sticker dal collage?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Disponi</translation></message>
     <message id="back"><source>Back</source><translation>Indietro</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Torna all'accesso</translation></message>
     <message id="background"><source>Background</source><translation>Sfondo</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continua con l'e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continua con Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contrasto</translation></message>
+    <message id="copy"><source>Copy</source><translation>Copia</translation></message>
     <message id="create_account"><source>Create account</source><translation>Crea account</translation></message>
     <message id="crop"><source>Crop</source><translation>Ritaglia</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Ritaglia la foto direttamente qui</translation></message>
     <message id="current_color"><source>Current color</source><translation>Colore attuale</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Colore personalizzato</translation></message>
+    <message id="delete"><source>Delete</source><translation>Elimina</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Consenti</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Sfoglia le cartelle</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani riceverà il tuo profilo pubblico, l'indirizzo e-mail e le foto.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Fatto</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Apertura dell’editor</translation></message>
     <message id="edit"><source>Edit</source><translation>Modifica</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Modifica testo</translation></message>
     <message id="effects"><source>Effects</source><translation>Effetti</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 foto</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Schiarita</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 foto</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Riflessi</translation></message>
+    <message id="flip"><source>Flip</source><translation>Rifletti</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Rifletti in orizzontale</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Rifletti in verticale</translation></message>
     <message id="floral"><source>Floral</source><translation>Floreale</translation></message>
+    <message id="font"><source>Font</source><translation>Carattere</translation></message>
     <message id="food"><source>Food</source><translation>Cibo</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Password dimenticata?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Inserisci la tua e-mail e te ne invieremo una nuova.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Amore</translation></message>
     <message id="matte"><source>Matte</source><translation>Opaco</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Mostri</translation></message>
+    <message id="more"><source>More</source><translation>Altro</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mosaico</translation></message>
     <message id="music"><source>Music</source><translation>Musica</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dai un titolo o dei tag alla tua foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nuova foto</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Nessun colore</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Senza contorno</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, grazie</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colori originali</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Dimensione</translation></message>
+    <message id="ours"><source>Ours</source><translation>I nostri</translation></message>
+    <message id="outline"><source>Outline</source><translation>Contorno</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Colore del contorno</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Maschere</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modalità pennello</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Salva nell'album Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Stagioni</translation></message>
     <message id="send"><source>Send</source><translation>Invia</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Porta indietro</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Porta avanti</translation></message>
     <message id="settings"><source>Settings</source><translation>Impostazioni</translation></message>
     <message id="settings_general"><source>General</source><translation>Generali</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Ti piace Zolvani?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Vignettatura</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Onde</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Rughe</translation></message>
+    <message id="write"><source>Write</source><translation>Scrivi</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Verifica il tuo indirizzo e-mail.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Il tuo testo</translation></message>
+    <message id="yours"><source>Yours</source><translation>I tuoi</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Zodiaco</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Account Zolvani</translation></message>
 </context>

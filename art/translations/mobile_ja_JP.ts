@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>お気に入りに追加</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>お気に入りに追加しました</translation></message>
     <message id="adjust"><source>Adjust</source><translation>調整</translation></message>
+    <message id="add_text"><source>Add text</source><translation>文字を追加</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>アルファベット</translation></message>
+    <message id="align"><source>Align</source><translation>配置</translation></message>
+    <message id="align_center"><source>Center</source><translation>中央揃え</translation></message>
+    <message id="align_left"><source>Left</source><translation>左揃え</translation></message>
+    <message id="align_right"><source>Right</source><translation>右揃え</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>すべての写真</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>アカウントを持っています</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>%1 にメールを送信しました。</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>よろしいですか？</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>変更を破棄してコラージュに戻りますか？</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>コラージュの写真、テキスト、ステッカーをすべて取り除きますか？</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>重ね順</translation></message>
     <message id="back"><source>Back</source><translation>戻る</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>ログインに戻る</translation></message>
     <message id="background"><source>Background</source><translation>背景</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>メールで続ける</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebookで続ける</translation></message>
     <message id="contrast"><source>Contrast</source><translation>コントラスト</translation></message>
+    <message id="copy"><source>Copy</source><translation>コピー</translation></message>
     <message id="create_account"><source>Create account</source><translation>アカウントを作成</translation></message>
     <message id="crop"><source>Crop</source><translation>切り抜き</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>ここで写真を切り抜けます</translation></message>
     <message id="current_color"><source>Current color</source><translation>現在の色</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>カスタムカラー</translation></message>
+    <message id="delete"><source>Delete</source><translation>削除</translation></message>
     <message id="device_allow"><source>Allow</source><translation>許可</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>フォルダを見る</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani は公開プロフィール、メールアドレス、写真を受け取ります。</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>完了</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>エディターを開いています</translation></message>
     <message id="edit"><source>Edit</source><translation>編集</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>文字を編集</translation></message>
     <message id="effects"><source>Effects</source><translation>エフェクト</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>写真8枚</translation></message>
     <message id="email"><source>E-mail</source><translation>メールアドレス</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>補助光</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>写真5枚</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>テカリ補正</translation></message>
+    <message id="flip"><source>Flip</source><translation>反転</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>左右反転</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>上下反転</translation></message>
     <message id="floral"><source>Floral</source><translation>フラワー</translation></message>
+    <message id="font"><source>Font</source><translation>フォント</translation></message>
     <message id="food"><source>Food</source><translation>食べ物</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>パスワードをお忘れですか？</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>メールアドレスを入力すると、新しいパスワードをお送りします。</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>ラブ</translation></message>
     <message id="matte"><source>Matte</source><translation>マット</translation></message>
     <message id="monsters"><source>Monsters</source><translation>モンスター</translation></message>
+    <message id="more"><source>More</source><translation>その他</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>モザイク</translation></message>
     <message id="music"><source>Music</source><translation>音楽</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>写真にタイトルかタグを付けてください。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新しい写真</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>写真9枚</translation></message>
     <message id="no_color"><source>No color</source><translation>色なし</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>縁取りなし</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>いいえ、結構です</translation></message>
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>元の色</translation></message>
     <message id="overlay_size"><source>Size</source><translation>サイズ</translation></message>
+    <message id="ours"><source>Ours</source><translation>アプリ</translation></message>
+    <message id="outline"><source>Outline</source><translation>縁取り</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>縁取りの色</translation></message>
     <message id="overlays"><source>Overlays</source><translation>オーバーレイ</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>ペイントモード</translation></message>
     <message id="password"><source>Password</source><translation>パスワード</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Zolvaniアルバムに保存</translation></message>
     <message id="seasons"><source>Seasons</source><translation>季節</translation></message>
     <message id="send"><source>Send</source><translation>送信</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>背面へ移動</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>前面へ移動</translation></message>
     <message id="settings"><source>Settings</source><translation>設定</translation></message>
     <message id="settings_general"><source>General</source><translation>一般</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvaniはいかがですか？</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>ビネット</translation></message>
     <message id="wavy"><source>Wavy</source><translation>ウェーブ</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>しわ補正</translation></message>
+    <message id="write"><source>Write</source><translation>入力</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>メールアドレスの確認を完了してください。</translation></message>
+    <message id="your_text"><source>Your text</source><translation>テキストを入力</translation></message>
+    <message id="yours"><source>Yours</source><translation>端末</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>星座</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvaniアカウント</translation></message>
 </context>

@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>즐겨찾기에 추가</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>즐겨찾기에 추가됨</translation></message>
     <message id="adjust"><source>Adjust</source><translation>조정</translation></message>
+    <message id="add_text"><source>Add text</source><translation>텍스트 추가</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>알파벳</translation></message>
+    <message id="align"><source>Align</source><translation>정렬</translation></message>
+    <message id="align_center"><source>Center</source><translation>가운데</translation></message>
+    <message id="align_left"><source>Left</source><translation>왼쪽</translation></message>
+    <message id="align_right"><source>Right</source><translation>오른쪽</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>모든 사진</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>이미 계정이 있습니다</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>%1(으)로 이메일을 보냈습니다.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>계속하시겠습니까?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>변경 사항을 버리고 콜라주로 돌아갈까요?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>콜라주의 모든 사진, 텍스트, 스티커를 지울까요?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>순서</translation></message>
     <message id="back"><source>Back</source><translation>뒤로</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>로그인으로 돌아가기</translation></message>
     <message id="background"><source>Background</source><translation>배경</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>이메일로 계속하기</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook으로 계속하기</translation></message>
     <message id="contrast"><source>Contrast</source><translation>대비</translation></message>
+    <message id="copy"><source>Copy</source><translation>복사</translation></message>
     <message id="create_account"><source>Create account</source><translation>계정 만들기</translation></message>
     <message id="crop"><source>Crop</source><translation>자르기</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>여기서 바로 사진을 자르세요</translation></message>
     <message id="current_color"><source>Current color</source><translation>현재 색상</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>사용자 지정 색상</translation></message>
+    <message id="delete"><source>Delete</source><translation>삭제</translation></message>
     <message id="device_allow"><source>Allow</source><translation>허용</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>폴더 찾아보기</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani가 공개 프로필, 이메일 주소, 사진을 받게 됩니다.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>완료</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>편집기를 여는 중</translation></message>
     <message id="edit"><source>Edit</source><translation>편집</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>텍스트 편집</translation></message>
     <message id="effects"><source>Effects</source><translation>효과</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>사진 8장</translation></message>
     <message id="email"><source>E-mail</source><translation>이메일</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>보조광</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>사진 5장</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>번들거림</translation></message>
+    <message id="flip"><source>Flip</source><translation>뒤집기</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>좌우 뒤집기</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>상하 뒤집기</translation></message>
     <message id="floral"><source>Floral</source><translation>꽃</translation></message>
+    <message id="font"><source>Font</source><translation>글꼴</translation></message>
     <message id="food"><source>Food</source><translation>음식</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>비밀번호를 잊으셨나요?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>이메일 주소를 입력하시면 새 비밀번호를 보내 드립니다.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>사랑</translation></message>
     <message id="matte"><source>Matte</source><translation>매트</translation></message>
     <message id="monsters"><source>Monsters</source><translation>몬스터</translation></message>
+    <message id="more"><source>More</source><translation>더 보기</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>모자이크</translation></message>
     <message id="music"><source>Music</source><translation>음악</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>사진에 제목이나 태그를 입력하세요.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>새 사진</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>사진 9장</translation></message>
     <message id="no_color"><source>No color</source><translation>색상 없음</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>윤곽선 없음</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>괜찮습니다</translation></message>
     <message id="numbers"><source>Numbers</source><translation>숫자</translation></message>
     <message id="ok"><source>OK</source><translation>확인</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>원래 색상</translation></message>
     <message id="overlay_size"><source>Size</source><translation>크기</translation></message>
+    <message id="ours"><source>Ours</source><translation>앱 글꼴</translation></message>
+    <message id="outline"><source>Outline</source><translation>윤곽선</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>윤곽선 색상</translation></message>
     <message id="overlays"><source>Overlays</source><translation>오버레이</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>페인트 모드</translation></message>
     <message id="password"><source>Password</source><translation>비밀번호</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Zolvani 앨범에 저장</translation></message>
     <message id="seasons"><source>Seasons</source><translation>계절</translation></message>
     <message id="send"><source>Send</source><translation>보내기</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>뒤로 보내기</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>앞으로 가져오기</translation></message>
     <message id="settings"><source>Settings</source><translation>설정</translation></message>
     <message id="settings_general"><source>General</source><translation>일반</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvani가 마음에 드세요?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>비네트</translation></message>
     <message id="wavy"><source>Wavy</source><translation>물결</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>주름 제거</translation></message>
+    <message id="write"><source>Write</source><translation>입력</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>이메일 주소를 인증하세요.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>텍스트 입력</translation></message>
+    <message id="yours"><source>Yours</source><translation>내 글꼴</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>별자리</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani 계정</translation></message>
 </context>

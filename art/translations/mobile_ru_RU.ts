@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Добавить в избранное</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Добавлено в избранное</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Настройка</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Добавить</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Алфавит</translation></message>
+    <message id="align"><source>Align</source><translation>Выровнять</translation></message>
+    <message id="align_center"><source>Center</source><translation>По центру</translation></message>
+    <message id="align_left"><source>Left</source><translation>Слева</translation></message>
+    <message id="align_right"><source>Right</source><translation>Справа</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Все фото</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>У меня уже есть аккаунт</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>Письмо отправлено на адрес %1.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Вы уверены?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Вернуться к коллажу без изменений?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Убрать из коллажа все фото, надписи и стикеры?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Порядок</translation></message>
     <message id="back"><source>Back</source><translation>Назад</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Вернуться ко входу</translation></message>
     <message id="background"><source>Background</source><translation>Фон</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>Войти по эл. почте</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Войти через Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Контраст</translation></message>
+    <message id="copy"><source>Copy</source><translation>Копия</translation></message>
     <message id="create_account"><source>Create account</source><translation>Создать аккаунт</translation></message>
     <message id="crop"><source>Crop</source><translation>Обрезка</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Обрежьте фото прямо здесь</translation></message>
     <message id="current_color"><source>Current color</source><translation>Текущий цвет</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Свой цвет</translation></message>
+    <message id="delete"><source>Delete</source><translation>Удалить</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Разрешить</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Обзор папок</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani получит ваш открытый профиль, адрес почты и фото.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Готово</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Открываем редактор</translation></message>
     <message id="edit"><source>Edit</source><translation>Правка</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Изменить</translation></message>
     <message id="effects"><source>Effects</source><translation>Эффекты</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 фото</translation></message>
     <message id="email"><source>E-mail</source><translation>Эл. почта</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Подсветка</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 фото</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Блики</translation></message>
+    <message id="flip"><source>Flip</source><translation>Отразить</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>По горизонтали</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>По вертикали</translation></message>
     <message id="floral"><source>Floral</source><translation>Цветы</translation></message>
+    <message id="font"><source>Font</source><translation>Шрифт</translation></message>
     <message id="food"><source>Food</source><translation>Еда</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Забыли пароль?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Введите адрес эл. почты, и мы вышлем вам новый.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Любовь</translation></message>
     <message id="matte"><source>Matte</source><translation>Матовость</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Монстры</translation></message>
+    <message id="more"><source>More</source><translation>Ещё</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Мозаика</translation></message>
     <message id="music"><source>Music</source><translation>Музыка</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Добавьте к фото название или теги.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Новое фото</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 фото</translation></message>
     <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Без контура</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Нет, спасибо</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Размер</translation></message>
+    <message id="ours"><source>Ours</source><translation>Наши</translation></message>
+    <message id="outline"><source>Outline</source><translation>Контур</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Цвет контура</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Наложения</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Режим кисти</translation></message>
     <message id="password"><source>Password</source><translation>Пароль</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Сохранять в альбом Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Времена года</translation></message>
     <message id="send"><source>Send</source><translation>Отправить</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Переместить назад</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Переместить вперёд</translation></message>
     <message id="settings"><source>Settings</source><translation>Настройки</translation></message>
     <message id="settings_general"><source>General</source><translation>Общие</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Нравится Zolvani?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Виньетка</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Волны</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Морщины</translation></message>
+    <message id="write"><source>Write</source><translation>Надпись</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Подтвердите свой адрес эл. почты.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Ваш текст</translation></message>
+    <message id="yours"><source>Yours</source><translation>Ваши</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Зодиак</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Аккаунт Zolvani</translation></message>
 </context>

@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Favorilere ekle</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Favorilere eklendi</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ayarla</translation></message>
+    <message id="add_text"><source>Add text</source><translation>Metin ekle</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabe</translation></message>
+    <message id="align"><source>Align</source><translation>Hizala</translation></message>
+    <message id="align_center"><source>Center</source><translation>Orta</translation></message>
+    <message id="align_left"><source>Left</source><translation>Sol</translation></message>
+    <message id="align_right"><source>Right</source><translation>Sağ</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Tüm Fotoğraflar</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Zaten bir hesabım var</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>%1 adresine bir e-posta gönderildi.</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>Emin misin?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Değişiklikler kaydedilmeden kolaja dönülsün mü?</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Kolajdaki tüm fotoğraflar, yazılar ve çıkartmalar kaldırılsın mı?</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>Sırala</translation></message>
     <message id="back"><source>Back</source><translation>Geri</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Girişe dön</translation></message>
     <message id="background"><source>Background</source><translation>Arka plan</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>E-posta ile devam et</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Facebook ile devam et</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Kontrast</translation></message>
+    <message id="copy"><source>Copy</source><translation>Kopyala</translation></message>
     <message id="create_account"><source>Create account</source><translation>Hesap oluştur</translation></message>
     <message id="crop"><source>Crop</source><translation>Kırp</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>Fotoğrafı hemen burada kırpın</translation></message>
     <message id="current_color"><source>Current color</source><translation>Geçerli renk</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>Özel renk</translation></message>
+    <message id="delete"><source>Delete</source><translation>Sil</translation></message>
     <message id="device_allow"><source>Allow</source><translation>İzin ver</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Klasörlere göz at</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani herkese açık profilini, e-posta adresini ve fotoğraflarını alacak.</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>Bitti</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>Düzenleyici açılıyor</translation></message>
     <message id="edit"><source>Edit</source><translation>Düzenle</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>Metni düzenle</translation></message>
     <message id="effects"><source>Effects</source><translation>Efektler</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 Fotoğraf</translation></message>
     <message id="email"><source>E-mail</source><translation>E-posta</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>Dolgu Işığı</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 Fotoğraf</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Flaş Parlaması</translation></message>
+    <message id="flip"><source>Flip</source><translation>Çevir</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>Yatay çevir</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>Dikey çevir</translation></message>
     <message id="floral"><source>Floral</source><translation>Çiçekli</translation></message>
+    <message id="font"><source>Font</source><translation>Yazı tipi</translation></message>
     <message id="food"><source>Food</source><translation>Yiyecekler</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Şifreni mi unuttun?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>E-posta adresini gir, sana yenisini gönderelim.</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>Aşk</translation></message>
     <message id="matte"><source>Matte</source><translation>Mat</translation></message>
     <message id="monsters"><source>Monsters</source><translation>Canavarlar</translation></message>
+    <message id="more"><source>More</source><translation>Diğer</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>Mozaik</translation></message>
     <message id="music"><source>Music</source><translation>Müzik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Lütfen fotoğrafına bir başlık veya etiket ekle.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Yeni fotoğraf</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 Fotoğraf</translation></message>
     <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>Kontur yok</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Hayır, teşekkürler</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Özgün renkler</translation></message>
     <message id="overlay_size"><source>Size</source><translation>Boyut</translation></message>
+    <message id="ours"><source>Ours</source><translation>Bizimkiler</translation></message>
+    <message id="outline"><source>Outline</source><translation>Kontur</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>Kontur rengi</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Kaplamalar</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Boyama modu</translation></message>
     <message id="password"><source>Password</source><translation>Şifre</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Zolvani albümüne kaydet</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Mevsimler</translation></message>
     <message id="send"><source>Send</source><translation>Gönder</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>Arkaya gönder</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>Öne getir</translation></message>
     <message id="settings"><source>Settings</source><translation>Ayarlar</translation></message>
     <message id="settings_general"><source>General</source><translation>Genel</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvani'yi sevdin mi?</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>Vinyet</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Dalgalı</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Kırışıklık</translation></message>
+    <message id="write"><source>Write</source><translation>Yaz</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Lütfen e-posta adresini doğrula.</translation></message>
+    <message id="your_text"><source>Your text</source><translation>Metnin</translation></message>
+    <message id="yours"><source>Yours</source><translation>Seninkiler</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>Burçlar</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani hesabı</translation></message>
 </context>

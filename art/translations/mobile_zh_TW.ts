@@ -11,7 +11,12 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>加入我的最愛</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>已加入我的最愛</translation></message>
     <message id="adjust"><source>Adjust</source><translation>調整</translation></message>
+    <message id="add_text"><source>Add text</source><translation>新增文字</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>字母</translation></message>
+    <message id="align"><source>Align</source><translation>對齊</translation></message>
+    <message id="align_center"><source>Center</source><translation>置中</translation></message>
+    <message id="align_left"><source>Left</source><translation>靠左</translation></message>
+    <message id="align_right"><source>Right</source><translation>靠右</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>所有相片</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>我已經有帳號</translation></message>
     <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>郵件已寄至 %1。</translation></message>
@@ -21,6 +26,7 @@
     <message id="are_you_sure"><source>Are you sure?</source><translation>確定嗎？</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>要捨棄變更並返回拼貼嗎？</translation></message>
     <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>要移除拼貼中的所有相片、文字和貼圖嗎？</translation></message>
+    <message id="arrange"><source>Arrange</source><translation>排列</translation></message>
     <message id="back"><source>Back</source><translation>返回</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>返回登入</translation></message>
     <message id="background"><source>Background</source><translation>背景</translation></message>
@@ -46,11 +52,13 @@
     <message id="continue_with_email"><source>Continue with e-mail</source><translation>使用電子郵件繼續</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>使用 Facebook 繼續</translation></message>
     <message id="contrast"><source>Contrast</source><translation>對比</translation></message>
+    <message id="copy"><source>Copy</source><translation>複製</translation></message>
     <message id="create_account"><source>Create account</source><translation>建立帳號</translation></message>
     <message id="crop"><source>Crop</source><translation>裁切</translation></message>
     <message id="crop_your_photo_right"><source>Crop your photo right here</source><translation>直接在這裡裁切相片</translation></message>
     <message id="current_color"><source>Current color</source><translation>目前顏色</translation></message>
     <message id="custom_color"><source>Custom color</source><translation>自訂顏色</translation></message>
+    <message id="delete"><source>Delete</source><translation>刪除</translation></message>
     <message id="device_allow"><source>Allow</source><translation>允許</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>瀏覽資料夾</translation></message>
     <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani 將取得你的公開個人檔案、電子郵件地址和相片。</translation></message>
@@ -71,6 +79,7 @@
     <message id="done"><source>Done</source><translation>完成</translation></message>
     <message id="downloading"><source>Opening the editor</source><translation>正在開啟編輯器</translation></message>
     <message id="edit"><source>Edit</source><translation>編輯</translation></message>
+    <message id="edit_text"><source>Edit text</source><translation>編輯文字</translation></message>
     <message id="effects"><source>Effects</source><translation>特效</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 張相片</translation></message>
     <message id="email"><source>E-mail</source><translation>電子郵件</translation></message>
@@ -88,7 +97,11 @@
     <message id="fill_light"><source>Fill Light</source><translation>補光</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 張相片</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>去油光</translation></message>
+    <message id="flip"><source>Flip</source><translation>翻轉</translation></message>
+    <message id="flip_horizontal"><source>Flip horizontally</source><translation>水平翻轉</translation></message>
+    <message id="flip_vertical"><source>Flip vertically</source><translation>垂直翻轉</translation></message>
     <message id="floral"><source>Floral</source><translation>花卉</translation></message>
+    <message id="font"><source>Font</source><translation>字型</translation></message>
     <message id="food"><source>Food</source><translation>美食</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>忘記密碼？</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>輸入你的電子郵件地址，我們會寄給你新密碼。</translation></message>
@@ -140,12 +153,14 @@
     <message id="love"><source>Love</source><translation>愛情</translation></message>
     <message id="matte"><source>Matte</source><translation>霧面</translation></message>
     <message id="monsters"><source>Monsters</source><translation>怪獸</translation></message>
+    <message id="more"><source>More</source><translation>更多</translation></message>
     <message id="mosaic"><source>Mosaic</source><translation>馬賽克</translation></message>
     <message id="music"><source>Music</source><translation>音樂</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>請為相片加上標題或標籤。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新相片</translation></message>
     <message id="ninephotos"><source>9 Photos</source><translation>9 張相片</translation></message>
     <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
+    <message id="no_outline"><source>No outline</source><translation>無外框</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>不用了，謝謝</translation></message>
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>
@@ -154,6 +169,9 @@
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>原始顏色</translation></message>
     <message id="overlay_size"><source>Size</source><translation>大小</translation></message>
+    <message id="ours"><source>Ours</source><translation>內建</translation></message>
+    <message id="outline"><source>Outline</source><translation>外框</translation></message>
+    <message id="outline_color"><source>Outline color</source><translation>外框顏色</translation></message>
     <message id="overlays"><source>Overlays</source><translation>遮罩</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>筆刷模式</translation></message>
     <message id="password"><source>Password</source><translation>密碼</translation></message>
@@ -188,6 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>儲存到 Zolvani 相簿</translation></message>
     <message id="seasons"><source>Seasons</source><translation>四季</translation></message>
     <message id="send"><source>Send</source><translation>傳送</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>下移一層</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>上移一層</translation></message>
     <message id="settings"><source>Settings</source><translation>設定</translation></message>
     <message id="settings_general"><source>General</source><translation>一般</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>喜歡 Zolvani 嗎？</translation></message>
@@ -233,7 +253,10 @@
     <message id="vignette"><source>Vignette</source><translation>暈影</translation></message>
     <message id="wavy"><source>Wavy</source><translation>波浪</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>除皺</translation></message>
+    <message id="write"><source>Write</source><translation>輸入</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>請驗證你的電子郵件地址。</translation></message>
+    <message id="your_text"><source>Your text</source><translation>你的文字</translation></message>
+    <message id="yours"><source>Yours</source><translation>裝置</translation></message>
     <message id="zodiac"><source>Zodiac</source><translation>星座</translation></message>
     <message id="zolvani_account"><source>Zolvani account</source><translation>Zolvani 帳號</translation></message>
 </context>
