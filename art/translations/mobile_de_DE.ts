@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 Foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Originalfarben</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Größe</translation></message>
     <message id="ours"><source>Ours</source><translation>Unsere</translation></message>
     <message id="outline"><source>Outline</source><translation>Kontur</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Konturfarbe</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Größe</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Malmodus</translation></message>
     <message id="password"><source>Password</source><translation>Passwort</translation></message>

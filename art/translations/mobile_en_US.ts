@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 Photo</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Original colors</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Size</translation></message>
     <message id="ours"><source>Ours</source><translation>Ours</translation></message>
     <message id="outline"><source>Outline</source><translation>Outline</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Outline color</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Size</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Overlays</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Paint mode</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colores originales</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Tamaño</translation></message>
     <message id="ours"><source>Ours</source><translation>Nuestras</translation></message>
     <message id="outline"><source>Outline</source><translation>Contorno</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Color del contorno</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Tamaño</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Máscaras</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modo pincel</translation></message>
     <message id="password"><source>Password</source><translation>Contraseña</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 photo</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Couleurs d’origine</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Taille</translation></message>
     <message id="ours"><source>Ours</source><translation>Les nôtres</translation></message>
     <message id="outline"><source>Outline</source><translation>Contour</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Couleur du contour</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Taille</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Caches</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Mode pinceau</translation></message>
     <message id="password"><source>Password</source><translation>Mot de passe</translation></message>

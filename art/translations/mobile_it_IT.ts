@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colori originali</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Dimensione</translation></message>
     <message id="ours"><source>Ours</source><translation>I nostri</translation></message>
     <message id="outline"><source>Outline</source><translation>Contorno</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Colore del contorno</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Dimensione</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Maschere</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Modalità pennello</translation></message>
     <message id="password"><source>Password</source><translation>Password</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>写真1枚</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>元の色</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>サイズ</translation></message>
     <message id="ours"><source>Ours</source><translation>アプリ</translation></message>
     <message id="outline"><source>Outline</source><translation>縁取り</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>縁取りの色</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>サイズ</translation></message>
     <message id="overlays"><source>Overlays</source><translation>オーバーレイ</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>ペイントモード</translation></message>
     <message id="password"><source>Password</source><translation>パスワード</translation></message>

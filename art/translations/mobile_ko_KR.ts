@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>사진 1장</translation></message>
     <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>원래 색상</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>크기</translation></message>
     <message id="ours"><source>Ours</source><translation>앱 글꼴</translation></message>
     <message id="outline"><source>Outline</source><translation>윤곽선</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>윤곽선 색상</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>크기</translation></message>
     <message id="overlays"><source>Overlays</source><translation>오버레이</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>페인트 모드</translation></message>
     <message id="password"><source>Password</source><translation>비밀번호</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 фото</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Размер</translation></message>
     <message id="ours"><source>Ours</source><translation>Наши</translation></message>
     <message id="outline"><source>Outline</source><translation>Контур</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Цвет контура</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Размер</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Наложения</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Режим кисти</translation></message>
     <message id="password"><source>Password</source><translation>Пароль</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 Fotoğraf</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Özgün renkler</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>Boyut</translation></message>
     <message id="ours"><source>Ours</source><translation>Bizimkiler</translation></message>
     <message id="outline"><source>Outline</source><translation>Kontur</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>Kontur rengi</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>Boyut</translation></message>
     <message id="overlays"><source>Overlays</source><translation>Kaplamalar</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>Boyama modu</translation></message>
     <message id="password"><source>Password</source><translation>Şifre</translation></message>

@@ -168,10 +168,10 @@
     <message id="onephoto"><source>1 Photo</source><translation>1 張相片</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>原始顏色</translation></message>
-    <message id="overlay_size"><source>Size</source><translation>大小</translation></message>
     <message id="ours"><source>Ours</source><translation>內建</translation></message>
     <message id="outline"><source>Outline</source><translation>外框</translation></message>
     <message id="outline_color"><source>Outline color</source><translation>外框顏色</translation></message>
+    <message id="overlay_size"><source>Size</source><translation>大小</translation></message>
     <message id="overlays"><source>Overlays</source><translation>遮罩</translation></message>
     <message id="paint_mode"><source>Paint mode</source><translation>筆刷模式</translation></message>
     <message id="password"><source>Password</source><translation>密碼</translation></message>

@@ -69,6 +69,10 @@ void NewSmartPhone::closeProcessPanel() {
     m_reEnable.start(390, [this] { applicationEnable(true); });
 }
 
+void NewSmartPhone::openKeyboardPanel(TextEntry entry) {
+    m_keyboardPanel.openFor(std::move(entry));
+}
+
 void NewSmartPhone::openGestureHelp(GestureHelp kind) {
     if (m_settings.takeGestureHelp(kind))
         m_gesHelp.setGesture(kind);
@@ -173,6 +177,8 @@ void NewSmartPhone::onBackKey() {
         m_generalConfirmationPanel.cancel();
     else if (m_saveMenu.isOpen())
         m_saveMenu.back();
+    else if (m_keyboardPanel.isOpen())
+        m_keyboardPanel.cancelbutton_clickHandler();
     else if (m_dashboard.isOpen())
         m_dashboard.back();
     else if (m_state == ViewState::PhotoEditor)

@@ -13,6 +13,7 @@
 #include "dashboard/Dashboard.h"
 #include "editor/EditorContainer.h"
 #include "editor/tools/Tools.h"
+#include "items/text/KeyBoardDonePanel.h"
 #include "photo/History.h"
 #include "photo/Upload.h"
 #include "platform/Device.h"
@@ -48,6 +49,7 @@ public:
     void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) override;
     void openProgressPanel(const QString& text, Progress progress = {}) override;
     void closeProcessPanel() override;
+    void openKeyboardPanel(TextEntry entry) override;
     void openGestureHelp(GestureHelp kind) override;
     void openDashboard(DashboardOrigin origin) override;
     void loginPanelListener() override;
@@ -85,6 +87,7 @@ private:
 
     GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};
     ProgressPanel m_progressPanel{m_stage};
+    KeyBoardDonePanel m_keyboardPanel{m_stage, m_device};
     ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
     GestureHelpPopUp m_gesHelp{m_stage};

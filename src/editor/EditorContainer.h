@@ -4,6 +4,7 @@
 #include "controls/lists/ThumbLabelEntry.h"
 #include "editor/EditorCategories.h"
 #include "editor/EditorHeaderBarContainer.h"
+#include "editor/EditorItems.h"
 #include "editor/EditorSettingsContainer.h"
 #include "editor/EditorTopMenu.h"
 #include "editor/imageCanvas.h"
@@ -73,6 +74,7 @@ private:
     EditorHeaderBarContainer* headerBarPointer() { return &m_headerBar; }
     EditorTopMenu* topMenuPointer() { return &m_topMenu; }
 
+    PhotoTool* toolFor(ToolState state);
     void enterTool();
     void headingBarBackClicked();
     void closeSettings();
@@ -88,6 +90,7 @@ private:
     ToolMaker m_makeTool;
     ToolPanels m_panels;
     imageCanvas m_canvas;
+    EditorItems m_items{m_services, *this, m_canvas};
     EditorSettingsContainer m_settingsContainer;
     PaintMode m_paintMode;
     EditorHeaderBarContainer m_headerBar;
