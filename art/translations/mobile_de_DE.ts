@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Zu Favoriten hinzufügen</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Zu Favoriten hinzugefügt</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Anpassen</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Neuer Text</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="align"><source>Align</source><translation>Ausrichten</translation></message>
     <message id="align_center"><source>Center</source><translation>Mitte</translation></message>

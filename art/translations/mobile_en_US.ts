@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Add to favorites</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Added to favorites</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Adjust</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Add text</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="align"><source>Align</source><translation>Align</translation></message>
     <message id="align_center"><source>Center</source><translation>Center</translation></message>

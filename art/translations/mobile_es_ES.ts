@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Añadir a favoritos</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Añadido a favoritos</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ajustar</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Añadir texto</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabeto</translation></message>
     <message id="align"><source>Align</source><translation>Alinear</translation></message>
     <message id="align_center"><source>Center</source><translation>Centro</translation></message>

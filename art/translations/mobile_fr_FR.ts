@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Ajouter aux favoris</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Ajouté aux favoris</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ajuster</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Ajouter</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alphabet</translation></message>
     <message id="align"><source>Align</source><translation>Aligner</translation></message>
     <message id="align_center"><source>Center</source><translation>Centre</translation></message>

@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>お気に入りに追加</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>お気に入りに追加しました</translation></message>
     <message id="adjust"><source>Adjust</source><translation>調整</translation></message>
-    <message id="add_text"><source>Add text</source><translation>文字を追加</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>アルファベット</translation></message>
     <message id="align"><source>Align</source><translation>配置</translation></message>
     <message id="align_center"><source>Center</source><translation>中央揃え</translation></message>

@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>즐겨찾기에 추가</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>즐겨찾기에 추가됨</translation></message>
     <message id="adjust"><source>Adjust</source><translation>조정</translation></message>
-    <message id="add_text"><source>Add text</source><translation>텍스트 추가</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>알파벳</translation></message>
     <message id="align"><source>Align</source><translation>정렬</translation></message>
     <message id="align_center"><source>Center</source><translation>가운데</translation></message>

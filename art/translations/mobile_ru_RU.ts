@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Добавить в избранное</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Добавлено в избранное</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Настройка</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Добавить</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Алфавит</translation></message>
     <message id="align"><source>Align</source><translation>Выровнять</translation></message>
     <message id="align_center"><source>Center</source><translation>По центру</translation></message>

@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Favorilere ekle</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Favorilere eklendi</translation></message>
     <message id="adjust"><source>Adjust</source><translation>Ayarla</translation></message>
-    <message id="add_text"><source>Add text</source><translation>Metin ekle</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Alfabe</translation></message>
     <message id="align"><source>Align</source><translation>Hizala</translation></message>
     <message id="align_center"><source>Center</source><translation>Orta</translation></message>

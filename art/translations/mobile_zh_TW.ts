@@ -11,7 +11,6 @@
     <message id="add_to_favorites"><source>Add to favorites</source><translation>加入我的最愛</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>已加入我的最愛</translation></message>
     <message id="adjust"><source>Adjust</source><translation>調整</translation></message>
-    <message id="add_text"><source>Add text</source><translation>新增文字</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>字母</translation></message>
     <message id="align"><source>Align</source><translation>對齊</translation></message>
     <message id="align_center"><source>Center</source><translation>置中</translation></message>

@@ -12,13 +12,17 @@ constexpr int toolBarsHeight = 293;
 } // namespace
 
 Collage::Collage(const Services& services)
-    : m_services(services), m_panels(services.stage.gLength()), m_photoGrid(services, m_templatesTool.defaultLayout()),
+    : m_services(services), m_panels(services.stage.gLength()),
+      m_photoGrid(services, *this, m_templatesTool.defaultLayout()),
       m_backgroundTool(*this, m_photoGrid, services.stage.gLength().defaultColors),
       m_categories{{&m_templatesTool, "collageTemplates", "layouts", "TEMPLATES"},
                    {&m_adjustTool, "collageAdjust", "adjust", "ADJUST"},
-                   {&m_backgroundTool, "collageColor", "background", "BACKGROUND"}} {
+                   {&m_backgroundTool, "collageColor", "background", "BACKGROUND"},
+                   {&m_photoGrid.items().textToolContainer(), "text", "text", "TEXT"},
+                   {&m_photoGrid.items().goodiesTool(), "stickers", "stickers", "GOODIES"}} {
     connect(&m_panels, &ToolPanels::toolEntered, this, &Collage::reportTool);
     connect(&m_templatesTool, &TemplatesTool::chosen, this, &Collage::changeTemplate);
+    connect(&m_photoGrid.items(), &ItemTools::textPressed, this, &Collage::openTextTool);
     connect(&m_topMenu, &CollageTopMenu::clearAllConfirmed, this, &Collage::clearAll);
 }
 
@@ -39,7 +43,7 @@ QList<ThumbLabelEntry> Collage::categories() const {
 }
 
 void Collage::Categories_changeHandler(int row) {
-    m_photoGrid.photoOptionsMenu()->closeButtonBar();
+    m_photoGrid.putControlsAway();
     openTool(*m_categories.at(row).tool);
 }
 
@@ -53,7 +57,7 @@ void Collage::openSettingsContainer(SettingsPanel panel) {
 }
 
 void Collage::stepBack() {
-    m_photoGrid.photoOptionsMenu()->closeButtonBar();
+    m_photoGrid.putControlsAway();
     Tool* tool = m_panels.tool();
     if (tool && m_panels.isSettingsOpened() && tool->backFromPanel(settingsState()))
         return;
@@ -73,6 +77,15 @@ void Collage::openTool(Tool& tool) {
     if (Tool* left = m_panels.tool())
         left->listClearIndex();
     m_panels.openTool(tool, movingCanvas(m_services.stage.gLength().h(toolBarsHeight)));
+}
+
+void Collage::openTextTool() {
+    Tool& textTool = m_photoGrid.items().textToolContainer();
+    const bool isOpen = m_panels.tool() == &textTool;
+    if (m_panels.isSettingsOpened() && (!isOpen || settingsState() == SettingsState::GoodieSettings))
+        m_panels.closeSettings({.animate = false});
+    if (!isOpen)
+        openTool(textTool);
 }
 
 void Collage::reportTool() const {

@@ -49,6 +49,7 @@ private:
     };
 
     void openTool(Tool& tool);
+    void openTextTool();
     void reportTool() const;
     void changeTemplate(TemplatePreset layout);
     void clearAll();

@@ -17,12 +17,13 @@ CollageTopMenu::CollageTopMenu(const Services& services, PhotoGrid& grid) : m_se
 }
 
 void CollageTopMenu::backButton_clickHandler() {
-    m_grid.photoOptionsMenu()->closeButtonBar();
+    m_grid.putControlsAway();
     m_services.shell.openDashboard(DashboardOrigin::View);
     m_services.analytics.GaTrackerEvent("COLLAGE", "HOME_BUTTON", "CLICKED");
 }
 
 void CollageTopMenu::refreshButton_clickHandler() {
+    m_grid.hideHandles();
     m_services.shell.openGeneralConfirmationPanel(qtTrId("are_you_sure_clear_collage"), [this](Answer answer) {
         if (answer == Answer::Ok)
             emit clearAllConfirmed();
@@ -30,7 +31,7 @@ void CollageTopMenu::refreshButton_clickHandler() {
 }
 
 void CollageTopMenu::SaveButton_clickHandler() {
-    m_grid.photoOptionsMenu()->closeButtonBar();
+    m_grid.putControlsAway();
     emit saveMenuRequested();
     m_services.analytics.GaTrackerEvent("COLLAGE", "SAVE", "CLICKED");
 }

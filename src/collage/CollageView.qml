@@ -28,6 +28,11 @@ Item {
             onItemClick: index => view.presenter.Categories_changeHandler(index)
         }
 
+        GestureArea {
+            anchors.fill: parent
+            onPressed: view.grid.hideHandles()
+        }
+
         PhotoGridView {
             id: canvas
 

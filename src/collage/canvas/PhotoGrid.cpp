@@ -5,6 +5,8 @@
 #include "platform/Device.h"
 #include "raster/Rounding.h"
 
+#include <QRandomGenerator>
+
 namespace {
 
 /// What the canvas leaves free of its area, in screen pixels.
@@ -12,14 +14,17 @@ constexpr QSize fitMargins(10, 20);
 
 } // namespace
 
-PhotoGrid::PhotoGrid(const Services& services, const TemplatePreset& preset)
+PhotoGrid::PhotoGrid(const Services& services, ToolHost& host, const TemplatePreset& preset)
     : m_services(services), m_template(preset), m_topHeight(services.stage.gLength().topMenuHeight),
       m_photos(m_template, {services.device.folders(), services.device.profile().platform}),
-      m_intake(services, m_photos), m_photoOptionsMenu(services, *this) {
+      m_intake(services, m_photos), m_photoOptionsMenu(services, *this),
+      m_items({ViewState::Collage, services, host}, *this) {
     connect(&m_template, &Template::changed, this, &PhotoGrid::cellsChanged);
     connect(&m_photos, &CellPhotos::loadingChanged, this, &PhotoGrid::busyChanged);
     connect(&m_intake, &PhotoIntake::fetchingChanged, this, &PhotoGrid::busyChanged);
     connect(this, &PhotoGrid::busyChanged, this, &PhotoGrid::answerPictureRequests);
+    for (const auto pressed : {&ItemTools::textPressed, &ItemTools::goodiePressed})
+        connect(&m_items, pressed, this, [this] { m_template.select(PhotoId::None); });
     Relayout();
 }
 
@@ -36,6 +41,7 @@ void PhotoGrid::changeColor(const CollageBackground& background) {
 void PhotoGrid::clearAll() {
     m_template.clearAll();
     changeColor({});
+    m_items.layer().clearFreeItem();
     m_intake.stop();
     m_photos.clearAll();
 }
@@ -89,6 +95,28 @@ void PhotoGrid::tap(QPointF point) {
         m_intake.openCustomGallery(m_template.getEmptyChildCount());
 }
 
+void PhotoGrid::hideHandles() {
+    m_items.layer().transformTool()->onROut();
+}
+
+void PhotoGrid::putControlsAway() {
+    hideHandles();
+    m_photoOptionsMenu.closeButtonBar();
+}
+
+ItemPlacement PhotoGrid::placeText(QSizeF) {
+    return {.position = {layerSize().width() / 4, layerSize().height() / 4}, .scale = m_items.layer().enlargement()};
+}
+
+// Screen pixels serve as canvas units here, which scatters new stickers over the upper left of a reduced canvas.
+QPointF PhotoGrid::placeGoodie(QSizeF) {
+    const auto scatter = [](double start, double end) {
+        return std::max(start, std::lerp(start, end, QRandomGenerator::global()->generateDouble()));
+    };
+    const QRectF shown = area();
+    return {scatter(shown.x(), shown.width()), scatter(shown.y(), shown.height())};
+}
+
 CellLook PhotoGrid::lookOf(const TemplateChild& cell) const {
     const QRectF onCanvas = cell.rect() & QRectF({}, layerSize());
     return {scaleTo(area().size()).mapRect(onCanvas), cell.cornerRadius() * m_zoom, !cell.showsPhoto()};
@@ -103,6 +131,7 @@ double PhotoGrid::zoomActualOrFit() const {
 
 void PhotoGrid::Relayout() {
     m_zoom = zoomActualOrFit();
+    m_items.layer().setZoom(m_zoom);
     emit areaChanged();
     emit cellsChanged();
 }
@@ -114,6 +143,7 @@ void PhotoGrid::answerPictureRequests() {
     Image picture;
     try {
         picture = collagePicture(m_template, m_background);
+        m_items.layer().paintInto(picture);
     } catch (const std::bad_alloc&) {
         picture = {};
     }

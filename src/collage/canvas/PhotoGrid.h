@@ -5,7 +5,7 @@
 #include "collage/model/CollageBackground.h"
 #include "collage/photos/CellPhotos.h"
 #include "collage/photos/PhotoIntake.h"
-#include "core/Services.h"
+#include "items/ItemTools.h"
 
 #include <QTransform>
 
@@ -23,7 +23,7 @@ public:
 };
 
 /// The collage's canvas: background, cells and items in design units, shown reduced and centred on the screen.
-class PhotoGrid : public QObject {
+class PhotoGrid : public QObject, public ItemCanvas {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
@@ -36,13 +36,15 @@ class PhotoGrid : public QObject {
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY busyChanged)
     Q_PROPERTY(CellGestures* gestures READ gestures CONSTANT)
     Q_PROPERTY(PhotoOptionsMenu* photoOptionsMenu READ photoOptionsMenu CONSTANT)
+    Q_PROPERTY(HostedView itemLayer READ itemLayer CONSTANT)
 
 public:
-    PhotoGrid(const Services& services, const TemplatePreset& preset);
+    PhotoGrid(const Services& services, ToolHost& host, const TemplatePreset& preset);
 
     Template& layout() { return m_template; }
     CellPhotos& photos() { return m_photos; }
     PhotoIntake& intake() { return m_intake; }
+    ItemTools& items() { return m_items; }
     CellGestures* gestures() { return &m_gestures; }
     PhotoOptionsMenu* photoOptionsMenu() { return &m_photoOptionsMenu; }
 
@@ -68,8 +70,14 @@ public:
 
     /// In design units. An empty cell asks for photos, a filled one is selected, the selected one toggles its callout.
     Q_INVOKABLE void tap(QPointF point);
+    /// Something other than an item or its options has been pressed.
+    Q_INVOKABLE void hideHandles();
+    /// The same, and closes the cell's callout.
+    void putControlsAway();
 
-    QSizeF layerSize() const { return m_template.properties().size(); }
+    QSizeF layerSize() const override { return m_template.properties().size(); }
+    ItemPlacement placeText(QSizeF size) override;
+    QPointF placeGoodie(QSizeF size) override;
 
 signals:
     void areaChanged();
@@ -78,6 +86,7 @@ signals:
     void busyChanged();
 
 private:
+    HostedView itemLayer() { return m_items.layer().view(); }
     CellLook lookOf(const TemplateChild& cell) const;
     double zoomActualOrFit() const;
     void Relayout();
@@ -92,5 +101,6 @@ private:
     PhotoIntake m_intake;
     CellGestures m_gestures{m_template};
     PhotoOptionsMenu m_photoOptionsMenu;
+    ItemTools m_items;
     std::vector<Reply<Image>> m_pictureRequests;
 };

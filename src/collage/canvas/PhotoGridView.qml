@@ -89,11 +89,21 @@ Item {
     GestureArea {
         anchors.fill: parent
         pansWithOneFinger: true
+        onPressed: view.presenter.hideHandles()
         onTapped: position => view.presenter.tap(view.inUnits(position))
         onPanned: (position, offset) => view.presenter.gestures.onBitmapMove(view.inUnits(position), view.inUnits(offset))
         onPanEnded: view.presenter.gestures.panEnd()
         onTransformed: (offset, scale) => view.presenter.gestures.transformIt(scale)
         onTransformEnded: view.presenter.gestures.transformEnd()
+    }
+
+    ViewSlot {
+        width: view.width / view.zoom
+        height: view.height / view.zoom
+        scale: view.zoom
+        transformOrigin: Item.TopLeft
+        content: view.presenter.itemLayer
+        visible: !view.presenter.gestures.openedDragDrop
     }
 
     BusySpinner {

@@ -36,7 +36,8 @@ int TextColorSettings::selectedIndex() const {
     const FontVo& style = m_tool.style();
     if (m_backgroundMode && style.bgTransparent)
         return 0;
-    return static_cast<int>(rows().indexOf(ColorListEntry{.color = m_backgroundMode ? style.bgColor : style.fontColor}));
+    return static_cast<int>(
+        rows().indexOf(ColorListEntry{.color = m_backgroundMode ? style.bgColor : style.fontColor}));
 }
 
 double TextColorSettings::opacity() const {

@@ -4,6 +4,22 @@ namespace {
 
 class CollagePanels : public CollageJourney {
 protected:
+    void addText(const QString& wording) {
+        tap("Text");
+        type(wording);
+        tap("Done");
+        back();
+    }
+
+    void addSticker() {
+        tap("Stickers");
+        tap("Love");
+        tap(grid().items().goodiesTool().tiles().first().section('/', 1));
+        back();
+        back();
+    }
+
+    QRectF itemBounds(int index) { return grid().items().layer().freeItemsArray().at(index)->bounds(); }
     bool showsCategories() { return sees("Categories") && !app().collage().panels()->isToolOpen(); }
 };
 
@@ -39,6 +55,28 @@ TEST_F(CollagePanels, WithoutSpacingNoThreadOfBackgroundShowsOnTheScreen) {
         ASSERT_LT(qBlue(screen.pixel(x, canvas.bottom())), 10) << x;
 }
 
+TEST_F(CollagePanels, ALayoutChangeCarriesPhotosTextAndStickers) {
+    openCollageWith({"blue.png", "green.png"});
+    const Image bare = render();
+    addText("Summer");
+    addSticker();
+    EXPECT_NE(render(), bare);
+    const QRectF text = itemBounds(0);
+    const QRectF sticker = itemBounds(1);
+    EXPECT_EQ(text.topLeft(), QPointF(384, 384));
+
+    tap("Layouts");
+    tap("1 Photo");
+    tap("template106");
+    EXPECT_EQ(itemBounds(0), text);
+    EXPECT_EQ(itemBounds(1), sticker);
+    const Image picture = render();
+    ASSERT_THAT(picture, HasSize(1536, 1152));
+    EXPECT_THAT(picture.pixel(1450, 1100), ColourNear(0, 0, 255));
+    const QPoint middle = sticker.center().toPoint();
+    EXPECT_THAT(picture.pixel(middle.x(), middle.y()), testing::Not(ColourNear(0, 0, 255)));
+}
+
 TEST_F(CollagePanels, APatternThenNoColourThenAColour) {
     openCollageWith({"blue.png"}, DeviceProfile::ios());
     tap("Background");
@@ -62,6 +100,31 @@ TEST_F(CollagePanels, APatternThenNoColourThenAColour) {
     tap("#C53B2E");
     EXPECT_THAT(seenAt({768, 1000}), ColourNear(0xC5, 0x3B, 0x2E));
     EXPECT_EQ(render().pixel(bottomRight.x(), bottomRight.y()), 0xFFC53B2E);
+}
+
+TEST_F(CollagePanels, APressOnAnItemOpensItsToolFromAnywhere) {
+    openCollageWith({"blue.png"}, DeviceProfile::android());
+    addSticker();
+    dragOnCanvas(itemBounds(0).center(), bottomRight);
+    EXPECT_EQ(app().collage().settingsState(), SettingsState::GoodieSettings);
+    EXPECT_FALSE(sees("selectedCell"));
+    tap("backButton");
+    EXPECT_TRUE(showsCategories());
+    EXPECT_FALSE(sees("bottomRightCircle"));
+
+    addText("Summer");
+    tap("Adjust");
+    tapCanvas(itemBounds(1).center());
+    EXPECT_FALSE(sees("spacingSlider"));
+    EXPECT_TRUE(sees("Font"));
+    EXPECT_EQ(grid().items().layer().textItemscount(), 1);
+    back();
+
+    tapCanvas(bottomRight);
+    tap("Clear the collage");
+    tap("OK");
+    EXPECT_TRUE(showsCategories());
+    EXPECT_FALSE(grid().items().layer().hasItems());
 }
 
 TEST_F(CollagePanels, TheHelpScreensLeadFromTheEmptyCollageToTheCallout) {
