@@ -8,6 +8,8 @@
 namespace {
 
 constexpr double referenceDpi = 252;
+/// The thresholds are lengths on the glass, and a mouse travels over the monitor's much larger pixels.
+constexpr int monitorDpi = 96;
 constexpr int panSlop = 30;
 constexpr int zoomSlop = 10;
 constexpr int mouseFinger = -1;
@@ -163,5 +165,6 @@ void GestureArea::cancel() {
 }
 
 int GestureArea::slop(int atReferenceDpi) const {
-    return roundHalfUp(atReferenceDpi / referenceDpi * stageOf(*this).gLength().dpi);
+    const int dpi = m_fingers.contains(mouseFinger) ? monitorDpi : stageOf(*this).gLength().dpi;
+    return roundHalfUp(atReferenceDpi / referenceDpi * dpi);
 }
