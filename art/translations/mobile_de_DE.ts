@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Tippe erneut auf den Effekt, um seine Stärke einzustellen oder ihn aufzumalen</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Effekte anpassen</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Zwischen Pinsel und Radierer wechseln</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Tippe doppelt auf einen Effekt, um ihn als Favorit zu merken</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Tippe auf seinen Stern, damit er vorn in der Liste steht</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Tippe auf jede glänzende Stelle</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Blitzreflexe entfernen</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Zu einem früheren Schritt zurückkehren</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Tap the chosen effect again to set its strength or to paint it on</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Make an effect your own</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Switch between brush and eraser</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Double-tap an effect to add it to your favorites</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Tap its star to keep it at the front of the list</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Tap each shiny spot</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Remove flash spots</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Go back to an earlier step</translation></message>

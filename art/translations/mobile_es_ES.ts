@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Toca de nuevo el efecto elegido para ajustar su intensidad o pintarlo</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Ajusta el efecto a tu gusto</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Cambia entre pincel y borrador</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Toca dos veces un efecto para añadirlo a tus favoritos</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Toca su estrella para tenerlo al principio de la lista</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Toca cada punto brillante</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Quita los brillos del flash</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Vuelve a un paso anterior</translation></message>

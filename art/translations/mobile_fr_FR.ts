@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Touchez de nouveau l’effet choisi pour régler son intensité ou le peindre</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Personnalisez l’effet</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Passez du pinceau à la gomme</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Touchez deux fois un effet pour l’ajouter aux favoris</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Touchez son étoile pour le garder en tête de liste</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Touchez chaque zone brillante</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Effacez les reflets du flash</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Revenez à une étape précédente</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Tocca di nuovo l’effetto scelto per regolarne l’intensità o dipingerlo</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Personalizza l’effetto</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Passa dal pennello alla gomma</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Tocca due volte un effetto per aggiungerlo ai preferiti</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Tocca la sua stella per tenerlo in cima alla lista</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Tocca ogni punto lucido</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Elimina i riflessi del flash</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Torna a un passaggio precedente</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>選んだエフェクトをもう一度タップすると、強さの調整や部分塗りができます</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>エフェクトを自分好みに</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>ブラシと消しゴムを切り替え</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>エフェクトをダブルタップするとお気に入りに追加できます</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>星をタップするとリストの先頭に表示されます</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>テカっている部分をタップします</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>フラッシュのテカリを除去</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>前のステップに戻る</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>선택한 효과를 다시 탭하면 강도를 조절하거나 칠할 수 있습니다</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>나만의 효과 만들기</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>브러시와 지우개 전환</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>효과를 두 번 탭하면 즐겨찾기에 추가됩니다</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>별을 탭하면 목록 맨 앞에 표시됩니다</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>번들거리는 곳을 탭하세요</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>플래시 반사 없애기</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>이전 단계로 돌아가기</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Toque de novo no efeito escolhido para ajustar a intensidade ou pintá-lo</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Deixe o efeito do seu jeito</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Alterne entre pincel e borracha</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Toque duas vezes em um efeito para adicioná-lo aos favoritos</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Toque na estrela para mantê-lo no início da lista</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Toque em cada ponto brilhante</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Remova os brilhos do flash</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Volte a uma etapa anterior</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Коснитесь эффекта ещё раз, чтобы изменить силу или нанести его кистью</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Настройте эффект</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Переключение кисти и ластика</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Дважды коснитесь эффекта, чтобы добавить его в избранное</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Коснитесь его звёздочки, чтобы он был в начале списка</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Коснитесь каждого блика</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Уберите блики от вспышки</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Вернуться к прежнему шагу</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Gücünü ayarlamak ya da boyamak için seçili efekte yeniden dokun</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Efekti kendine göre ayarla</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Fırça ile silgi arasında geçiş yap</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>Favorilerine eklemek için efekte iki kez dokun</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Listenin başında tutmak için yıldızına dokun</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Parlayan her noktaya dokun</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Flaş parlamalarını gider</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Önceki bir adıma dön</translation></message>

@@ -122,7 +122,7 @@
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>再次輕觸所選特效，即可調整強度或局部塗抹</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>調出你的特效</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>切換筆刷與橡皮擦</translation></message>
-    <message id="help_favorite"><source>Double-tap an effect to add it to your favorites</source><translation>點兩下特效即可加入最愛</translation></message>
+    <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>點一下它的星號，即可將它排在清單最前面</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>輕觸每個反光處</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>去除閃光燈反光</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>回到先前的步驟</translation></message>

@@ -10,26 +10,31 @@ Item {
     required property PaintMode presenter
 
     Row {
-        objectName: view.presenter.isEffect ? "effectPaintingSwitch" : "touchPaintModeMenu"
         x: view.presenter.isSwitchedOn ? view.width - width - Metrics.w(104) : (view.width - width) / 2
         height: parent.height
         spacing: Metrics.w(18)
 
-        MyToggleSwitch {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("paint_mode")
-            sourceIcon: "paintBrush"
-            selected: view.presenter.isSwitchedOn
+        Row {
+            objectName: "effectPaintingSwitch"
+            height: parent.height
+            spacing: parent.spacing
             visible: view.presenter.isEffect
-            onToggled: view.presenter.switchPainting(selected)
-        }
-        MyToggleButton {
-            width: Metrics.w(76)
-            text: qsTrId("swap_layers")
-            sourceIcon: "paintToggleIcon"
-            selected: view.presenter.isReversed
-            visible: view.presenter.isSwitchedOn
-            onToggled: view.presenter.reverseImages()
+
+            MyToggleSwitch {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("paint_mode")
+                sourceIcon: "paintBrush"
+                selected: view.presenter.isSwitchedOn
+                onToggled: view.presenter.switchPainting(selected)
+            }
+            MyToggleButton {
+                width: Metrics.w(76)
+                text: qsTrId("swap_layers")
+                sourceIcon: "paintToggleIcon"
+                selected: view.presenter.isReversed
+                visible: view.presenter.isSwitchedOn
+                onToggled: view.presenter.reverseImages()
+            }
         }
         MyToggleButton {
             objectName: view.presenter.isEffect ? "effectPaintEraseSwitch" : "touchPaintEraseSwitch"

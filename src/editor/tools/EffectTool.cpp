@@ -16,11 +16,8 @@ constexpr int reorderDelayMs = 50;
 EffectTool::EffectTool(EditorContainer& editor)
     : EditorTool(editor), m_favorites(editor.services().device.store("favoritesitem")) {
     m_list.putFirst(m_favorites.getFavorites());
-}
-
-void EffectTool::viewShowHandler() {
-    const std::vector<HistoryEntry>& steps = editor().history().historyList();
-    m_list.showOn(steps.empty() ? Image() : steps.front().thumb);
+    connect(&editor.history(), &History::history_edded, this, &EffectTool::followLoadedPhoto);
+    followLoadedPhoto();
 }
 
 bool EffectTool::backFromPanel(SettingsState) {
@@ -65,6 +62,11 @@ void EffectTool::toggleFavorite(int index) {
         m_list.putFirst(m_favorites.getFavorites());
         editor().services().shell.openToast(message);
     });
+}
+
+void EffectTool::followLoadedPhoto() {
+    if (hasPhoto())
+        m_list.showOn(editor().history().historyList().front().thumb);
 }
 
 void EffectTool::pick(int index) {

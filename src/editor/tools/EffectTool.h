@@ -16,7 +16,7 @@ public:
     explicit EffectTool(EditorContainer& editor);
 
     HostedView strip() override { return {"Editor/tools/EffectToolView", this}; }
-    void viewShowHandler() override;
+    void viewShowHandler() override { followLoadedPhoto(); }
     bool backFromPanel(SettingsState state) override;
     void photoChanged() override;
     void listClearIndex() override;
@@ -31,6 +31,7 @@ signals:
     void selectionChanged();
 
 private:
+    void followLoadedPhoto();
     void pick(int index);
     void select(int index);
     void slideChangeHandler(double strength);

@@ -18,6 +18,7 @@ HorizontalList {
         required property var model
         required property int index
 
+        objectName: selected ? "chosenEffect" : ""
         text: model.name
         isNameInside: true
         selected: index === strip.selectedIndex

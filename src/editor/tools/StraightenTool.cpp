@@ -59,10 +59,11 @@ Image StraightenTool::cut(const Image& photo) const {
         return flattened(photo);
     const QSize window = wholePixels(1.0 * m_quzomask.width() * photo.width() / m_picture.width(),
                                      1.0 * m_quzomask.height() * photo.height() / m_picture.height());
-    const QSize result = window.scaled(photo.size(), Qt::KeepAspectRatio).expandedTo({1, 1});
+    const double fit = ImageUtils::fitScale(window, photo.size());
+    const QSize result = QSize(window.width() * fit, window.height() * fit).expandedTo({1, 1});
     // The mask was rounded at display size, which is enough for the window's corners to pass the photo's edges.
     const double shrink = scaleInside(window, (photo.size() - softEdges).expandedTo({0.5, 0.5}), m_degrees);
-    const double scale = ImageUtils::fitScale(window, photo.size()) / shrink;
+    const double scale = fit / shrink;
 
     QTransform placement = QTransform::fromTranslate(result.width() / 2.0, result.height() / 2.0);
     placement.scale(scale, scale).rotate(m_degrees).translate(-photo.width() / 2.0, -photo.height() / 2.0);

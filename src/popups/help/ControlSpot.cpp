@@ -26,7 +26,8 @@ void ControlSpot::componentComplete() {
 
 void ControlSpot::locate() {
     const QQuickItem* control = window() ? findShown(*window()->contentItem(), m_target) : nullptr;
-    const QRectF spot = control ? mapRectFromItem(control, control->boundingRect()) : QRectF();
+    const QMarginsF around(m_padding.width(), m_padding.height(), m_padding.width(), m_padding.height());
+    const QRectF spot = control ? mapRectFromItem(control, control->boundingRect() + around) : QRectF();
     if (std::exchange(m_spot, spot) != spot)
         emit spotChanged();
 }

@@ -5,7 +5,13 @@ import Zolvani.Popups
 
 HelpScreen {
     title: qsTrId("help_effects_title")
-    holes: [history.spot]
+    holes: [history.spot, chosenEffect.spot]
+
+    ControlSpot {
+        id: chosenEffect
+
+        target: "chosenEffect"
+    }
 
     HelpLabel {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -16,7 +22,7 @@ HelpScreen {
 
     HelpGesture {
         y: Metrics.h(400)
-        source: "helpDoubleTap"
+        source: "star"
         text: qsTrId("help_favorite")
     }
 

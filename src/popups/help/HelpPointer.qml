@@ -9,12 +9,15 @@ ControlSpot {
 
     property alias text: label.text
     property color color: Theme.helpGreen
-    // The arrow's length in design pixels, and how far along the control it lands.
-    property real rise: 60
+    // The arrow's length, and how far along the control it lands.
+    property real rise: Metrics.h(60)
     property real along: 0.5
+    // The label wraps at this many design pixels, and keeps to the right of `labelLeft`.
     property real labelWidth: 230
+    property real labelLeft: Theme.margin
     // The label stands under the control, and the arrow points up.
     property bool isBelow: false
+    readonly property alias labelTop: label.y
     readonly property real tipX: spot.x + spot.width * along
 
     anchors.fill: parent
@@ -35,9 +38,9 @@ ControlSpot {
         id: shaft
 
         x: pointer.tipX - width / 2
-        y: pointer.isBelow ? pointer.spot.bottom + Metrics.w(14) : pointer.spot.y - Metrics.h(pointer.rise)
+        y: pointer.isBelow ? pointer.spot.bottom + Metrics.w(14) : pointer.spot.y - pointer.rise
         width: Metrics.w(4)
-        height: Metrics.h(pointer.rise) - Metrics.w(14)
+        height: pointer.rise - Metrics.w(14)
         radius: width / 2
         rotation: pointer.isBelow ? 180 : 0
         color: pointer.color
@@ -56,9 +59,9 @@ ControlSpot {
     HelpLabel {
         id: label
 
-        x: Math.max(Theme.margin, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
+        x: Math.max(pointer.labelLeft, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
         y: pointer.isBelow ? shaft.y + shaft.height + Metrics.h(8) : shaft.y - height - Metrics.h(8)
-        width: Math.min(implicitWidth, Metrics.w(pointer.labelWidth))
+        width: Math.min(implicitWidth, Metrics.w(pointer.labelWidth), pointer.width - Theme.margin - pointer.labelLeft)
         color: pointer.color
         elide: Text.ElideNone
     }

@@ -4,9 +4,12 @@ import Zolvani.Core
 import Zolvani.Popups
 
 TouchUpHelp {
+    id: screen
+
     title: qsTrId("help_paint_title")
     explanation: qsTrId("help_paint")
-    eraser: "effectPaintEraseSwitch"
+    eraser.target: "effectPaintEraseSwitch"
+    eraser.labelLeft: effectSwitch.tipX + Theme.margin
     holes: [...brushHoles, effectSwitch.spot]
 
     HelpPointer {
@@ -15,7 +18,9 @@ TouchUpHelp {
         target: "effectPaintingSwitch"
         text: qsTrId("help_effect_switch")
         color: Theme.helpBlue
-        rise: 170
+        padding: Qt.size(Metrics.w(10), 0)
+        rise: spot.y - screen.eraser.labelTop + Metrics.h(12)
+        along: 0.78
         labelWidth: 360
     }
 }

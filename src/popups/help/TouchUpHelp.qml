@@ -6,7 +6,7 @@ import Zolvani.Popups
 HelpScreen {
     property alias picture: gesture.source
     property alias explanation: gesture.text
-    property alias eraser: eraseToolGroup.target
+    property alias eraser: eraseToolGroup
     readonly property var brushHoles: [eraseToolGroup.spot, sliderGroup.spot]
 
     title: qsTrId("help_touchup_title")
@@ -33,8 +33,9 @@ HelpScreen {
         target: "brushSizeSlider"
         text: qsTrId("help_brush_size")
         color: Theme.helpPink
-        rise: (spot.y - eraseToolGroup.spot.y) / Metrics.iconHeightFactor + 60
-        along: 0.1
+        padding: Qt.size(Metrics.w(20), 0)
+        rise: spot.y - eraseToolGroup.spot.y + eraseToolGroup.rise
+        along: 0.13
         labelWidth: 160
     }
 }

@@ -22,8 +22,9 @@ Image rampedQuarters(QSize size) {
     return image;
 }
 
-/// The per cent of pixels in which two pictures plainly differ, once they have the same size.
-double difference(const Image& first, const Image& other) {
+/// The per cent of pixels in which two pictures plainly differ, at a size too small for the grain of a frame's ornament.
+double difference(const Image& one, const Image& other) {
+    const Image first = stretched(one, one.size() / 4);
     const Image second = stretched(other, first.size());
     int count = 0;
     for (int y = 0; y < first.height(); ++y) {

@@ -1,4 +1,5 @@
 #include "ToolJourney.h"
+#include "app/NewSmartPhone.h"
 
 namespace {
 
@@ -11,11 +12,12 @@ protected:
         tap("Effects");
     }
 
-    double placeOf(const QString& name) { return boundsOf(reach(name)).x(); }
+    /// Counted in cells from the screen's left edge.
+    int placeOf(const QString& name) { return static_cast<int>(boundsOf(name).center().x() / 181); }
 
     QRgb thumbnailOf(const QString& name) {
-        const QPoint middle = boundsOf(reach(name)).center().toPoint();
-        return screenshot().pixel(middle);
+        const QRect label = boundsOf(reach(name)).toRect() & screenshot().rect();
+        return screenshot().pixel(label.center() - QPoint(0, 60));
     }
 };
 
@@ -35,7 +37,7 @@ TEST_F(EffectPanel, SepiaIsSavedAtItsStrengthWhichBackResets) {
     EXPECT_EQ(steps(), "Original, Sepia");
     EXPECT_FALSE(sees("settingsIcon"));
     back();
-    EXPECT_THAT(saveToGallery(), AllOf(HasSize(2000, 1500), ColourNear(147, 125, 95)));
+    EXPECT_THAT(saveToGallery(), testing::AllOf(HasSize(2000, 1500), ColourNear(147, 125, 95)));
 }
 
 TEST_F(EffectPanel, FavouritesLeadAfterARestartAndMarkingOneKeepsThePreview) {
@@ -53,7 +55,7 @@ TEST_F(EffectPanel, FavouritesLeadAfterARestartAndMarkingOneKeepsThePreview) {
     openEffectsOn(0x808080);
     keepScreenshot("favourite-effects");
     EXPECT_EQ(placeOf("B&W"), 0);
-    EXPECT_EQ(placeOf("Sepia"), 181);
+    EXPECT_EQ(placeOf("Sepia"), 1);
     tap("Remove from favorites");
     wait(2000);
     EXPECT_NE(sees("B&W"), sees("Sepia"));
@@ -80,6 +82,16 @@ TEST_F(EffectPanel, APaintedEffectStaysOnItsSpot) {
     EXPECT_LE(colourDistance(colourOf(step()), seen), 4);
     for (const QPoint edge : {QPoint(0, 0), QPoint(1999, 0), QPoint(0, 1499), QPoint(1999, 1499), QPoint(1000, 0)})
         EXPECT_EQ(step().pixel(edge.x(), edge.y()), 0xFF808080);
+}
+
+TEST_F(EffectPanel, AnApplyBeforePaintingHasStartedTakesTheWholeEffect) {
+    tap("Sepia");
+    tap("Sepia");
+    const QRgb seen = colourOf(preview());
+    tapAtOnce(boundsOf("Paint mode").center());
+    app().photoEditor().applyImage();
+    settle();
+    EXPECT_EQ(step(), flat(photoSize, seen));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ TEST_F(OverlayPanel, AnOverlayIsAppliedWithItsColourAmountAndSize) {
     tap("Apply");
 
     EXPECT_EQ(steps(), "Original, Overlays");
-    EXPECT_THAT(step(), AllOf(HasSize(2000, 1500), ColourNear(200, 200, 200)));
+    EXPECT_THAT(step(), testing::AllOf(HasSize(2000, 1500), ColourNear(200, 200, 200)));
     EXPECT_THAT(step().pixel(1000, 1125), ColourNear(100, 100, 100));
     EXPECT_TRUE(sees("overlaysItemList"));
 

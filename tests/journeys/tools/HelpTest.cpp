@@ -1,0 +1,67 @@
+#include "ToolJourney.h"
+
+#include <QRegion>
+
+namespace {
+
+struct Help {
+    const char* name;
+    /// Keys of texts, or the names themselves where they are not translated.
+    std::vector<const char*> taps;
+    const char* title;
+    std::vector<const char*> labels;
+};
+
+class ToolHelp : public ToolJourney, public testing::WithParamInterface<Help> {
+protected:
+    void dismissHelp() {
+        if (sees("gestureHelp"))
+            tap("gestureHelp");
+    }
+
+    void walkThere() {
+        openPhoto(quarters({620, 465}));
+        for (const char* key : GetParam().taps) {
+            dismissHelp();
+            tap(qtTrId(key));
+        }
+    }
+};
+
+TEST_P(ToolHelp, ShowsOnceWithEveryLabelInTheClear) {
+    const Help& help = GetParam();
+    showsHelp = true;
+    walkThere();
+    keepScreenshot(help.title);
+
+    ASSERT_TRUE(sees(qtTrId(help.title)));
+    QRegion taken(boundsOf(qtTrId(help.title)).toRect());
+    for (const char* key : help.labels) {
+        ASSERT_TRUE(sees(qtTrId(key))) << key;
+        const QRect label = boundsOf(qtTrId(key)).toRect();
+        EXPECT_TRUE(screenshot().rect().contains(label) && !taken.intersects(label)) << key;
+        taken += label;
+    }
+    const Image before = preview();
+    tap(inPicture(0.5, 0.5));
+    EXPECT_FALSE(sees("gestureHelp"));
+    EXPECT_EQ(preview(), before);
+
+    restart();
+    walkThere();
+    EXPECT_FALSE(sees("gestureHelp"));
+}
+
+const Help helps[] = {
+    {"Effects", {"effects", "Instant 2"}, "help_effects_title", {"help_effects", "help_favorite", "help_history"}},
+    {"Paint",
+     {"effects", "Instant 2", "chosenEffect", "paint_mode"},
+     "help_paint_title",
+     {"help_paint", "help_effect_switch", "help_eraser", "help_brush_size"}},
+    {"TouchUp", {"touchup", "lipstick"}, "help_touchup_title", {"help_touchup", "help_eraser", "help_brush_size"}},
+    {"FlashSpot", {"touchup", "flashspot"}, "help_flashspot_title", {"help_flashspot", "help_eraser", "help_brush_size"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(, ToolHelp, testing::ValuesIn(helps), [](const auto& each) { return each.param.name; });
+
+} // namespace
