@@ -59,7 +59,10 @@ const Help helps[] = {
      "help_paint_title",
      {"help_paint", "help_effect_switch", "help_eraser", "help_brush_size"}},
     {"TouchUp", {"touchup", "lipstick"}, "help_touchup_title", {"help_touchup", "help_eraser", "help_brush_size"}},
-    {"FlashSpot", {"touchup", "flashspot"}, "help_flashspot_title", {"help_flashspot", "help_eraser", "help_brush_size"}},
+    {"FlashSpot",
+     {"touchup", "flashspot"},
+     "help_flashspot_title",
+     {"help_flashspot", "help_eraser", "help_brush_size"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, ToolHelp, testing::ValuesIn(helps), [](const auto& each) { return each.param.name; });
