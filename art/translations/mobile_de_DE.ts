@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 Fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Keine Kontur</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Auf diesem Gerät ist kein Kontoserver eingerichtet.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Nein, danke</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sin contorno</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No hay ningún servidor de cuentas configurado en este dispositivo.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, gracias</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>

@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>写真9枚</translation></message>
     <message id="no_color"><source>No color</source><translation>色なし</translation></message>
     <message id="no_outline"><source>No outline</source><translation>縁取りなし</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>この端末にはアカウントサーバーが設定されていません。</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>いいえ、結構です</translation></message>
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

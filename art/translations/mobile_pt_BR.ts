@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Sem cor</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sem contorno</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Nenhum servidor de contas está configurado neste dispositivo.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Não, obrigado</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 фото</translation></message>
     <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Без контура</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>На этом устройстве не настроен сервер учётных записей.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Нет, спасибо</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>

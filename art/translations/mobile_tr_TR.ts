@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 Fotoğraf</translation></message>
     <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Kontur yok</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Bu cihazda ayarlanmış bir hesap sunucusu yok.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Hayır, teşekkürler</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>

@@ -160,6 +160,7 @@
     <message id="ninephotos"><source>9 Photos</source><translation>9 張相片</translation></message>
     <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
     <message id="no_outline"><source>No outline</source><translation>無外框</translation></message>
+    <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>這台裝置尚未設定帳號伺服器。</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>不用了，謝謝</translation></message>
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>

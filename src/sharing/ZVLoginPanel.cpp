@@ -83,7 +83,7 @@ void ZVLoginPanel::forgotPassword(const QString& email) {
     if (!require(isValidEmail(email), "invalid_email"))
         return;
     const auto report = [this, email](bool wasSent) {
-        if (require(wasSent, "please_check_your_internet_connection"))
+        if (require(wasSent, connectionWarning()))
             m_services.shell.openToast(qtTrId("an_email_has_been_sent_to").arg(email), {.ms = 4000});
     };
     m_zvFeeds.forgotPassword(email, {this, report});
@@ -104,7 +104,7 @@ void ZVLoginPanel::receive(AccountEvent event) {
     case AccountEvent::registererr: warn("error_try_again"); break;
     case AccountEvent::emailerr: warn("email_is_being_used"); break;
     case AccountEvent::nickerr: warn("username_is_being_used"); break;
-    case AccountEvent::connectionerr: warn("please_check_your_internet_connection"); break;
+    case AccountEvent::connectionerr: warn(connectionWarning()); break;
     case AccountEvent::snusercontrolerr: goTo(LOGIN); break;
     case AccountEvent::snnouser:
         m_newSocialUser = m_facebook.facebookService().userInfo;
@@ -129,6 +129,11 @@ bool ZVLoginPanel::require(bool holds, const char* warningKey) {
 
 void ZVLoginPanel::warn(const char* key) {
     m_services.shell.openToast(qtTrId(key), {.isWarning = true});
+}
+
+const char* ZVLoginPanel::connectionWarning() const {
+    return m_services.device.config().webHost.isEmpty() ? "no_server_is_set_up"
+                                                        : "please_check_your_internet_connection";
 }
 
 void ZVLoginPanel::setLoader(bool isLoader) {

@@ -50,6 +50,7 @@ signals:
 private:
     bool require(bool holds, const char* warningKey);
     void warn(const char* key);
+    const char* connectionWarning() const;
     void setLoader(bool isLoader);
     FeedGetAndPost::AccountReply awaitOutcome();
     void receive(AccountEvent event);

@@ -2,14 +2,20 @@
 #include "journeys/editor/EditorJourney.h"
 
 #include <fstream>
+#include <malloc.h>
 
 namespace {
 
-/// A figure of the process's own status file, such as "VmRSS:", in megabytes.
-long megabytesOf(const std::string& field) {
+long megabytesAllocated() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long>((heap.uordblks + heap.hblkhd) >> 20);
+}
+
+/// The most that the process has had resident.
+long peakMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != field) {
+    while (status >> word && word != "VmHWM:") {
     }
     long kilobytes = 0;
     status >> kilobytes;
@@ -54,16 +60,16 @@ TEST_F(MemoryJourney, TwentyAppliesToA12MegapixelPhotoStayWithinBounds) {
     openPhoto(quarters({4032, 3024}));
 
     applyTenChanges();
-    const long afterTen = megabytesOf("VmRSS:");
+    const long afterTen = megabytesAllocated();
     applyTenChanges();
-    const long afterTwenty = megabytesOf("VmRSS:");
+    const long afterTwenty = megabytesAllocated();
     EXPECT_THAT(saveToGallery(), HasSize(4032, 3024));
-    const long peak = megabytesOf("VmHWM:");
+    const long peak = peakMegabytes();
 
     std::cout << afterTen << " MB after ten, " << afterTwenty << " MB after twenty, " << peak << " MB at the peak\n";
     EXPECT_LE(peak, 600);
-    // Well under one photo's 47 MB: the allocator's slack, not an image that stayed.
-    EXPECT_LE(afterTwenty, afterTen + 20);
+    // Large images are rounded up to whole huge pages, which moves the figure by a few megabytes either way.
+    EXPECT_LE(afterTwenty, afterTen + 12);
 }
 
 } // namespace
