@@ -52,23 +52,20 @@ void EditorContainer::openCategory(int index) {
     if (m_tool || m_history.displayedBitmapData().isNull())
         return;
     const EditorCategory& category = EditorCategories.at(index);
-    PhotoTool* tool = toolFor(category.ids);
-    if (!tool)
-        return;
+    m_tool = &toolFor(category.ids);
     m_category = &category;
-    m_tool = tool;
-    m_panels.openTool(*tool, movingCanvas(0, m_panels.animationcls()->getTypeOfHeaderY()));
+    m_panels.openTool(*m_tool, movingCanvas(0, m_panels.animationcls()->getTypeOfHeaderY()));
 }
 
-PhotoTool* EditorContainer::toolFor(ToolState state) {
+PhotoTool& EditorContainer::toolFor(ToolState state) {
     if (state == ToolState::Text)
-        return &m_items.tools().textToolContainer();
+        return m_items.tools().textToolContainer();
     if (state == ToolState::Goodies)
-        return &m_items.tools().goodiesTool();
+        return m_items.tools().goodiesTool();
     std::unique_ptr<PhotoTool>& tool = m_tools[state];
     if (!tool)
         tool = m_makeTool(state, *this);
-    return tool.get();
+    return *tool;
 }
 
 void EditorContainer::enterTool() {

@@ -74,7 +74,7 @@ private:
     EditorHeaderBarContainer* headerBarPointer() { return &m_headerBar; }
     EditorTopMenu* topMenuPointer() { return &m_topMenu; }
 
-    PhotoTool* toolFor(ToolState state);
+    PhotoTool& toolFor(ToolState state);
     void enterTool();
     void headingBarBackClicked();
     void closeSettings();

@@ -6,6 +6,8 @@
 #include "editor/tools/OverlaysTool.h"
 #include "editor/tools/TouchUpTool.h"
 
+#include <stdexcept>
+
 std::unique_ptr<PhotoTool> makeTool(ToolState state, EditorContainer& editor) {
     switch (state) {
     case ToolState::Effect: return std::make_unique<EffectTool>(editor);
@@ -13,6 +15,8 @@ std::unique_ptr<PhotoTool> makeTool(ToolState state, EditorContainer& editor) {
     case ToolState::TouchUp: return std::make_unique<TouchUpTool>(editor);
     case ToolState::Frame: return std::make_unique<FrameTool>(editor);
     case ToolState::Overlay: return std::make_unique<OverlaysTool>(editor);
-    default: return nullptr;
+    case ToolState::Text:
+    case ToolState::Goodies: break;
     }
+    throw std::logic_error("The text and sticker tools come with the editor's item layer");
 }

@@ -7,5 +7,5 @@
 class EditorContainer;
 class PhotoTool;
 
-/// The tool behind a category of the editor.
+/// The tool behind a category of the editor, other than text and stickers.
 std::unique_ptr<PhotoTool> makeTool(ToolState state, EditorContainer& editor);
