@@ -36,10 +36,7 @@ constexpr RotateRow rotateObj[] = {
 
 EditorSettingsContainer::EditorSettingsContainer(ToolHost& host, PublicVarsList& gLength, EditState& editState)
     : m_host(host), m_gLength(gLength), m_editState(editState) {
-    connect(&m_colorPicker, &ColorChoice::picked, this, [this] {
-        if (m_editState.isPending())
-            m_onColor(m_colorPicker.value());
-    });
+    connect(&m_colorPicker, &ColorChoice::picked, this, [this] { m_onColor(m_colorPicker.value()); });
 }
 
 void EditorSettingsContainer::openSlider(const SliderSettings& slider, std::function<void(double)> onChanged) {
@@ -92,8 +89,7 @@ void EditorSettingsContainer::slideTo(double value) {
 }
 
 void EditorSettingsContainer::pickOption(int index) {
-    if (m_editState.isPending())
-        m_onOption(index);
+    m_onOption(index);
 }
 
 void EditorSettingsContainer::openOptions(SettingsState state, int selected, std::function<void(int)> onPicked) {

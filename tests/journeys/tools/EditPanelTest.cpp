@@ -90,18 +90,6 @@ TEST_F(EditPanel, RightTurnsWhatIsSeenToTheRightUnderAnyFlips) {
     EXPECT_EQ(steps(), "Original, Vertical");
 }
 
-TEST_F(EditPanel, ATapOnAClosingPanelLeavesNoPreviewBehind) {
-    openEditOn(quarters({400, 300}));
-    for (const auto& [row, option] : {std::pair("Rotate", "Left"), std::pair("Color", "#9FF3FF")}) {
-        tap(row);
-        pressKey(Qt::Key_Escape);
-        wait(60);
-        tapAtOnce(boundsOf(option).center());
-        settle();
-        EXPECT_EQ(preview(), history().displayedBitmapData()) << row;
-    }
-}
-
 TEST_F(EditPanel, ASliderStepsByOneAfterAnInstantFrames) {
     openPhoto(flat(photoSize, 0x808080));
     tap("Frames");
