@@ -1,6 +1,7 @@
 #include "photo/PhotoDecoder.h"
 
 #include "photo/ExifData.h"
+#include "photo/FileStructure.h"
 #include "raster/Blend.h"
 #include "raster/Geometry.h"
 #include "raster/Resample.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr qint64 mostFileBytes = 256LL << 20;
 /// A JPEG may be larger than the others, since it can be decoded at a fraction of its size.
 constexpr qint64 mostJpegPixels = 210'000'000;
+constexpr qint64 mostProgressivePixels = 110'000'000;
+/// Encoders write about ten.
+constexpr int mostJpegScans = 64;
 constexpr qint64 mostDecodedPixels = 64'000'000;
 /// Room for that many pixels at 16 bits to a channel.
 constexpr int mostDecodedMegabytes = 512;
@@ -61,13 +65,26 @@ QSize reducedSize(QSize stored, QSize wanted) {
     return stored;
 }
 
+bool isTooLarge(const QByteArray& bytes, const QByteArray& format, QSize stored) {
+    if (format != "jpeg")
+        return pixelsOf(format == "gif" ? stored.expandedTo(gifScreenOf(bytes)) : stored) > mostDecodedPixels;
+    const JpegScans scans(bytes);
+    return scans.count > mostJpegScans ||
+           pixelsOf(stored) > (scans.arePartial ? mostProgressivePixels : mostJpegPixels);
+}
+
 Image read(QImageReader& reader) {
     [[maybe_unused]] static const bool isLimitRaised = [] {
         QImageReader::setAllocationLimit(mostDecodedMegabytes);
         return true;
     }();
-    const QImage decoded = reader.read();
-    if (decoded.isNull())
+    QImage decoded;
+    if (reader.format() == "bmp") {
+        // Its reader leaves the rows that a file lacks as it finds them, which may be with an earlier photo's pixels.
+        decoded = QImage(reader.size(), reader.imageFormat());
+        decoded.fill(0);
+    }
+    if (!reader.read(&decoded) || decoded.isNull())
         throw UnusablePhoto("the picture is damaged");
     return Image::fromQImage(decoded);
 }
@@ -87,7 +104,7 @@ QByteArray readPhotoBytes(const QString& path) {
 Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
     const QByteArray format = formatOf(bytes);
     QBuffer buffer;
-    buffer.setData(bytes);
+    buffer.setData(format == "png" ? withoutCompressedTexts(bytes) : bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);
@@ -97,14 +114,17 @@ Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
         throw UnusablePhoto("the picture is damaged");
     const QSize wanted = intake.box ? fittedSize(stored, *intake.box) : stored;
     const QSize decoded = format == "jpeg" ? reducedSize(stored, wanted) : stored;
-    if (pixelsOf(stored) > mostJpegPixels || pixelsOf(decoded) > mostDecodedPixels)
+    if (isTooLarge(bytes, format, stored) || pixelsOf(decoded) > mostDecodedPixels)
         throw UnusablePhoto("the picture is too large");
     if (decoded != stored)
         reader.setScaledSize(decoded);
 
     Image photo = read(reader);
-    if (wanted != stored)
+    // A GIF may turn out larger than its reader said.
+    if (decoded != stored)
         photo = flattened(stretched(photo, wanted));
+    else if (intake.box)
+        photo = fittedPhoto(photo, *intake.box);
     const int quarterTurns = intake.upright ? quarterTurnsOf(bytes) : 0;
     return quarterTurns == 0 ? photo : reoriented(photo, {.quarterTurns = quarterTurns});
 }

@@ -10,7 +10,7 @@
 #include "support/Jpeg.h"
 #include "support/NotingShell.h"
 
-#include <QImageWriter>
+#include <QImageReader>
 
 namespace {
 
@@ -36,7 +36,20 @@ QByteArrayList exifSeeds() {
             withExif(start, {.orientation = 3, .byteOrder = QDataStream::BigEndian, .mainOffset = 20})};
 }
 
+/// Large pictures that are still allowed would take nearly all of the fuzzer's time.
+bool isSlowToDecode(QByteArray bytes) {
+    return std::ranges::any_of(std::array{"jpeg", "png", "gif", "bmp"}, [&](const char* format) {
+        QBuffer file(&bytes);
+        QImageReader reader(&file, format);
+        reader.setAutoDetectImageFormat(false);
+        const qint64 pixels = qint64{reader.size().width()} * reader.size().height();
+        return pixels > 100'000 && pixels < 250'000'000;
+    });
+}
+
 bool photoAccepts(const QByteArray& bytes) {
+    if (isSlowToDecode(bytes))
+        return false;
     constexpr QSize box(16, 12);
     try {
         const Image photo = decodePhoto(bytes, {.box = box});
@@ -48,15 +61,10 @@ bool photoAccepts(const QByteArray& bytes) {
 }
 
 QByteArrayList photoSeeds() {
-    const QImage picture = speckles().toQImage();
-    QBuffer progressive;
-    QImageWriter writer(&progressive, "jpeg");
-    writer.setProgressiveScanWrite(true);
-    writer.write(picture);
-
-    QByteArrayList seeds{
-        progressive.data(), withExif(encoded(speckles(), "jpeg"), {.orientation = 6}),
-        QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b")};
+    QImage picture = speckles().toQImage();
+    picture.setText("Comment", QString(60, 'z'));
+    QByteArrayList seeds{progressiveJpeg(speckles()), withExif(encoded(speckles(), "jpeg"), {.orientation = 6}),
+                         onePixelGif({1, 1})};
     for (const QImage::Format pixels : {QImage::Format_Mono, QImage::Format_Indexed8, QImage::Format_Grayscale8,
                                         QImage::Format_ARGB32, QImage::Format_RGBA64}) {
         for (const char* format : {"jpeg", "png", "bmp"}) {

@@ -1,4 +1,5 @@
 #include "photo/PhotoDecoder.h"
+#include "photo/FileStructure.h"
 #include "support/Jpeg.h"
 #include "support/Pictures.h"
 
@@ -46,15 +47,52 @@ TEST(PhotoDecoder, RefusesWhatIsNotAUsablePhoto) {
     hugeJpeg.replace(hugeJpeg.indexOf("\xFF\xC0") + 5, 4, "\xF0\x01\xF0\x01");
     QByteArray hugeBmp = encoded(flat({8, 8}, 0), "bmp");
     hugeBmp.replace(18, 8, QByteArray("\x00\x30\0\0\x00\x30\0\0", 8));
+    QByteArray hugeProgressive = progressiveJpeg(flat({8, 8}, 0));
+    hugeProgressive.replace(hugeProgressive.indexOf("\xFF\xC2") + 5, 4, "\x30\x01\x30\x01");
+    QByteArray endlessScans = progressiveJpeg(flat({8, 8}, 0)).chopped(2);
+    endlessScans += endlessScans.sliced(endlessScans.lastIndexOf("\xFF\xDA")).repeated(100);
     const QByteArray cases[] = {{},
                                 "not a picture",
                                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)",
                                 encoded(flat({8, 8}, 0), "ppm"),
                                 encoded(quarters({64, 64}), "png").left(60),
                                 hugeJpeg,
-                                hugeBmp};
+                                hugeBmp,
+                                hugeProgressive,
+                                endlessScans,
+                                onePixelGif({10'000, 10'000})};
     for (const QByteArray& bytes : cases)
         EXPECT_THROW(decodePhoto(bytes, {.box = box}), UnusablePhoto) << bytes.left(12).toHex().constData();
+}
+
+TEST(PhotoDecoder, FitsAGifThatIsLargerThanItsFirstFrame) {
+    EXPECT_THAT(decodePhoto(onePixelGif({3000, 30}), {.box = box}), HasSize(200, 2));
+}
+
+TEST(PhotoDecoder, ABmpCutShortShowsNothingOfAnEarlierPhoto) {
+    const QByteArray bmp = encoded(flat({64, 64}, 0xFF0000), "bmp");
+    decodePhoto(bmp);
+    const Image photo = decodePhoto(bmp.left(bmp.size() / 4));
+    EXPECT_THAT(photo.pixel(32, 60), ColourNear(255, 0, 0));
+    EXPECT_THAT(photo, ColourNear(0, 0, 0));
+}
+
+TEST(FileStructure, OnlyAJpegsOwnScansCount) {
+    const QByteArray lookAlikes = QByteArray("\xFF\xDA\0\2", 4).repeated(100);
+    const JpegScans baseline(encoded(quarters({64, 64}), "jpeg").insert(2, "\xFF\xFE\x01\x92" + lookAlikes) +
+                             lookAlikes);
+    EXPECT_EQ(baseline.count, 1);
+    EXPECT_FALSE(baseline.arePartial);
+    EXPECT_EQ(JpegScans(progressiveJpeg(quarters({64, 64}))).count, 10);
+}
+
+TEST(FileStructure, APngLosesItsCompressedTextsAndNothingElse) {
+    QImage picture = quarters({8, 8}).toQImage();
+    picture.setText("Latin", QString(1000, 'z'));
+    picture.setText("Cyrillic", QString(1000, u'я'));
+    QBuffer file;
+    picture.save(&file, "png", 90);
+    EXPECT_EQ(withoutCompressedTexts(file.data()), encoded(quarters({8, 8}), "png"));
 }
 
 TEST(PhotoDecoder, ReadsOnlyRegularFiles) {

@@ -4,12 +4,30 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
 
 inline QByteArray encoded(const Image& image, const char* format) {
     QBuffer buffer;
     image.toQImage().save(&buffer, format, 90);
     return buffer.data();
+}
+
+inline QByteArray progressiveJpeg(const Image& image) {
+    QBuffer buffer;
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(image.toQImage());
+    return buffer.data();
+}
+
+/// A frame of one pixel on a background of the given size.
+inline QByteArray onePixelGif(QSize screen) {
+    QByteArray gif = "GIF89a" + QByteArray::fromHex("00000000 800000 000000ffffff 21f9040100000000"
+                                                    "2c000000000100010000 0202440100 3b");
+    qToLittleEndian<quint16>(screen.width(), gif.data() + 6);
+    qToLittleEndian<quint16>(screen.height(), gif.data() + 8);
+    return gif;
 }
 
 /// What `withExif` writes.

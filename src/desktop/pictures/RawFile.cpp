@@ -1,10 +1,13 @@
 #include "desktop/pictures/RawFile.h"
 
-#include <QFile>
+#include "photo/PhotoDecoder.h"
+
 #include <libraw.h>
 #include <memory>
 
 namespace {
+
+constexpr qint64 mostSensorPixels = 110'000'000;
 
 void check(int result) {
     if (result != LIBRAW_SUCCESS)
@@ -14,13 +17,16 @@ void check(int result) {
 } // namespace
 
 QImage developRawFile(const QString& path, int neededSide) {
+    QByteArray bytes = readPhotoBytes(path);
     const auto raw = std::make_unique<LibRaw>();
-    check(raw->open_file(QFile::encodeName(path).constData()));
+    check(raw->open_buffer(bytes.data(), bytes.size()));
+    const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
+    if (qint64{sizes.raw_width} * sizes.raw_height > mostSensorPixels)
+        throw UnusablePhoto("the picture is too large");
 
     libraw_output_params_t& options = raw->imgdata.params;
     options.use_camera_wb = 1;
-    options.half_size =
-        neededSide > 0 && std::max(raw->imgdata.sizes.width, raw->imgdata.sizes.height) / 2 >= neededSide;
+    options.half_size = neededSide > 0 && std::max(sizes.width, sizes.height) / 2 >= neededSide;
     // The sRGB curve, in place of the library's video curve.
     options.gamm[0] = 1 / 2.4;
     options.gamm[1] = 12.92;

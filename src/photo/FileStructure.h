@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+
+// What makes a picture file costly to decode, besides the size that its reader reports.
+
+/// How a JPEG file's pixels are spread over scans. The decoder passes over the whole picture for each.
+struct JpegScans {
+    explicit JpegScans(const QByteArray& jpeg);
+
+    int count = 0;
+    /// No scan holds whole pixels, so the decoder keeps the picture at full size however small the result.
+    bool arePartial = false;
+};
+
+/// The size of a GIF file's background, which is decoded even where the reader reports only the first frame.
+QSize gifScreenOf(const QByteArray& gif);
+
+/// A PNG file without the compressed texts that the decoder would unpack, to a thousand times their size.
+QByteArray withoutCompressedTexts(const QByteArray& png);
