@@ -164,6 +164,15 @@ TEST_P(Uploading, ALogInEndsInAWarningWhateverIsWrongWithTheServer) {
     EXPECT_FALSE(sees("loginPanel"));
 }
 
+TEST_P(Uploading, WithoutAHostALogInSaysThatThereIsNoServer) {
+    configure({});
+    restart();
+    tap("Log in");
+    tap("Continue with e-mail");
+    submitLogIn();
+    EXPECT_TRUE(warns("No account server is set up on this device."));
+}
+
 TEST_P(Uploading, AnUploadEndsInAWarningWhateverIsWrongWithTheServer) {
     logInAsAlice();
     const auto uploadWarns = [&](const QString& warning, int afterMs = 0) {
