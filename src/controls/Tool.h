@@ -25,6 +25,7 @@ public:
 
 /// A tool's full-size result.
 struct AppliedChange {
+    /// Null when nothing is left to apply: that adds no step, and is no failure.
     Image image;
     /// When empty, the step is labelled from the `EditState`.
     QString label = {};

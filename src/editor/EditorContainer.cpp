@@ -166,9 +166,8 @@ void EditorContainer::runApply() {
 bool EditorContainer::storeStep() {
     try {
         const AppliedChange change = m_tool->apply(m_history.readedBitmapData());
-        if (change.image.isNull())
-            return false;
-        m_history.addHistoryAction(change.image, change.label);
+        if (!change.image.isNull())
+            m_history.addHistoryAction(change.image, change.label);
         return true;
     } catch (const std::exception&) {
         return false;

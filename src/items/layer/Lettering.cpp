@@ -29,6 +29,7 @@ QFont faceOf(const FontVo& style) {
 
 Line lineOf(const QString& text, const QFont& font) {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::LayoutDirectionAuto);
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     option.setTabStopDistance(2 * layoutSize);

@@ -28,9 +28,11 @@ ListView {
 
         width: view.width
         height: Metrics.w(78)
-        leftPadding: Math.round((width - Metrics.w(480)) / 2)
+        leftPadding: Math.round((view.width - Metrics.w(480)) / 2)
         rightPadding: leftPadding + Metrics.w(56)
         text: modelData
+        // The glyphs of some device fonts are far taller than their line.
+        clip: true
         onClicked: view.presenter.choose(modelData)
 
         background: Rectangle {
