@@ -1,0 +1,111 @@
+#include "ItemsJourney.h"
+
+#include <QLineF>
+
+namespace {
+
+class Stickers : public ItemsJourney {
+protected:
+    /// The first sticker lands below and right of the middle, the second as far on the other side.
+    QPointF firstPlace() const { return picture().center() + QPointF(50, 50); }
+
+    void startWith(const QStringList& monsters, const DeviceProfile& device = desktop()) {
+        openGreyPhoto(device);
+        tap("Stickers");
+        tap("Monsters");
+        for (const QString& monster : monsters)
+            tap(monster);
+    }
+
+    /// Picks the palette's colour at a fraction of its width, and returns it.
+    QRgb recolour(double x) {
+        tap("Color");
+        const QQuickItem& palette = reach("palette");
+        const QRectF field = boundsOf(palette);
+        press({field.left() + x * field.width(), field.center().y()});
+        wait(50);
+        const QRgb colour = palette.property("pixelValue").value<QColor>().rgb();
+        release();
+        settle();
+        return colour;
+    }
+
+    /// These callouts stay open until a tap beside them.
+    void choose(const QString& callout, const QString& action) {
+        tap(callout);
+        tap(action);
+        EXPECT_TRUE(sees(action));
+        tap(QPointF(5, 150));
+    }
+};
+
+int countOf(const Image& picture, QRgb colour) {
+    return static_cast<int>(std::count(picture.row(0), picture.row(picture.height()), colour));
+}
+
+} // namespace
+
+TEST_F(Stickers, TwoAreRecolouredFlippedLayeredCopiedAndAppliedAsShown) {
+    startWith({"mon1", "mon2"});
+    EXPECT_FALSE(sees("bottomRightCircle"));
+    tap(firstPlace() + QPointF(40, 40));
+    const QRgb lower = recolour(0.3);
+    const Image upright = canvas();
+    choose("Flip", "Flip vertically");
+    EXPECT_NE(canvas(), upright);
+
+    tap(picture().center() - QPointF(90, 90));
+    const QRgb upper = recolour(0.7);
+    drag(frame().center(), firstPlace() - QPointF(30, 30));
+    const int covered = countOf(canvas(), lower);
+    choose("Arrange", "Send backward");
+    EXPECT_GT(countOf(canvas(), lower), covered + 500);
+
+    // The original takes the frame and the handle with it, out of the picture.
+    const QRectF original = frame();
+    tap("Copy");
+    drag(original.topLeft() + QPointF(2, 2), QPointF(200, picture().bottom() + 10));
+    EXPECT_GT(countOf(canvas(), upper), 500);
+    EXPECT_FALSE(sees("Apply"));
+    back();
+    EXPECT_TRUE(sees("mon1"));
+    back();
+
+    const Image shown = canvas();
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Goodies");
+    EXPECT_LT(shareChangedSince(shown), 0.002);
+    EXPECT_THAT(extentOf(history().readedBitmapData(), upper), LiesAt(extentOf(shown, upper), 0.01));
+    EXPECT_FALSE(sees("Apply"));
+}
+
+TEST_F(Stickers, ADragGoesOnThroughThePanelChangeThatItsPressStarts) {
+    startWith({"mon1"}, DeviceProfile::android());
+    const QPointF target = inPicture(0.25, 0.4);
+    press(firstPlace());
+    moveTo(target, 800);
+    release();
+    settle();
+    EXPECT_TRUE(sees("Arrange"));
+    EXPECT_LT(QLineF(frame().center(), target).length(), 15);
+}
+
+TEST_F(Stickers, DeletingTheOnlyOneLeavesNothingToApply) {
+    startWith({"mon1"});
+    back();
+    EXPECT_TRUE(sees("Apply"));
+    tap(firstPlace());
+    tap("Delete");
+    EXPECT_TRUE(sees("Monsters"));
+    EXPECT_FALSE(sees("Apply"));
+    EXPECT_EQ(canvas(), history().displayedBitmapData());
+
+    tap("Monsters");
+    tap("mon2");
+    tap(picture().center() - QPointF(50, 50));
+    tap("Delete");
+    tap("mon3");
+    back();
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Goodies") << "the grid that a delete leads back to still works";
+}

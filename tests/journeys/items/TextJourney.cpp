@@ -1,0 +1,168 @@
+#include "ItemsJourney.h"
+
+#include <QLineF>
+
+namespace {
+
+constexpr QRgb red = 0xC53B2E;
+constexpr QRgb green = 0x48C23B;
+
+class Texts : public ItemsJourney {
+protected:
+    void write(const QString& wording) {
+        reach("txt");
+        type(wording);
+        tap("doneButton");
+    }
+
+    void startWith(const QString& wording, const DeviceProfile& device = desktop()) {
+        openGreyPhoto(device);
+        tap("Text");
+        write(wording);
+    }
+
+    void colour(const QString& swatch) {
+        tap("Color");
+        tap(swatch);
+        back();
+    }
+
+    void more(const QString& action) {
+        tap("More");
+        tap(action);
+    }
+
+    /// What the entry pop-up offers for editing.
+    std::string wording() {
+        tap("Write");
+        tap("Edit text");
+        const QString text = reach("txt").property("text").toString();
+        tap("Cancel");
+        return text.toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(Texts, ATextIsColouredDraggedTurnedScaledAndSavedWhereItWasShown) {
+    startWith("HELLO", DeviceProfile::android());
+    colour("#C53B2E");
+    const QSizeF size = frame().size();
+    const QPointF centre = inPicture(0.25, 0.5);
+    drag(frame().center(), centre);
+    const QPointF corner = handle() - centre;
+    drag(handle(), centre + 2 * QPointF(-corner.y(), corner.x()));
+    EXPECT_LT(QLineF(frame().center(), centre).length(), 2);
+    EXPECT_NEAR(frame().height(), 2 * size.width(), 4);
+    EXPECT_NEAR(frame().width(), 2 * size.height(), 4);
+
+    const QRectF shown = extentOf(canvas(), red);
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Text");
+    EXPECT_TRUE(sees("Overlays"));
+    const Image saved = saveToGallery();
+    EXPECT_THAT(saved, HasSize(1600, 1200));
+    EXPECT_THAT(extentOf(saved, red), LiesAt(shown, 0.01));
+}
+
+TEST_F(Texts, TheAppliedStepLooksLikeTheCanvasBeforeIt) {
+    startWith("Summer\nby the sea");
+    tap("Font");
+    tap("Pacifico");
+    back();
+    tap("Align");
+    tap("Center");
+    back();
+    tap("Color");
+    tap("Outline color");
+    tap("palette");
+    tap("Background");
+    tap("#48C23B");
+    drag(boundsOf("thumb").center(), boundsOf("opacitySlider").center());
+    back();
+    drag(handle(), handle() + QPointF(90, -40));
+
+    // A copy takes the frame and the handle with it, out of the picture.
+    more("Copy");
+    drag(frame().center(), {320, picture().bottom() + frame().height()});
+    const Image shown = canvas();
+    ASSERT_GT(shareChangedSince(shown), 0.05);
+    tap("Apply");
+    // On the screen the outline is blurred on a coarser grid, which moves its edge by part of a pixel.
+    EXPECT_LT(shareChangedSince(shown), 0.006);
+}
+
+TEST_F(Texts, WordingIsPlainAndOnlyDoneChangesIt) {
+    openGreyPhoto();
+    tap("Text");
+    EXPECT_FALSE(sees("Cancel"));
+    back();
+    EXPECT_EQ(wording(), "") << "the stand-in wording is not offered for editing";
+
+    tap("Write");
+    tap("Edit text");
+    write("<b>&\namp;");
+    tap("Write");
+    tap("Edit text");
+    type(" and more");
+    emit device().softKeyboardDeactivate();
+    settle();
+    EXPECT_EQ(wording(), "<b>&\namp;");
+}
+
+TEST_F(Texts, AFontThatLacksACharacterGivesWayWithOneToast) {
+    const QString toast = qtTrId("one_or_more_character_is_not_supported");
+    startWith("Привет");
+    EXPECT_FALSE(sees(toast));
+    tap("Font");
+    EXPECT_TRUE(sees("checkIcon"));
+    tap("Luckiest Guy");
+    EXPECT_TRUE(sees(toast));
+    wait(3500);
+    EXPECT_FALSE(sees("checkIcon"));
+
+    back();
+    tap("Color");
+    tap("#C53B2E");
+    EXPECT_FALSE(sees(toast));
+    EXPECT_FALSE(extentOf(canvas(), red).isEmpty());
+}
+
+TEST_F(Texts, AfterADeleteTheToolWorksOnTheTextThatIsLeft) {
+    startWith("First");
+    colour("#C53B2E");
+    drag(frame().center(), inPicture(0.3, 0.2));
+    const QRectF first = extentOf(canvas(), red);
+    tap("Write");
+    tap("Add text");
+    write("Second");
+    colour("#48C23B");
+    more("Delete");
+
+    tap("Align");
+    tap("Right");
+    back();
+    EXPECT_THAT(extentOf(canvas(), red), LiesAt(first, 0.005));
+    EXPECT_TRUE(extentOf(canvas(), green).isEmpty());
+    EXPECT_EQ(wording(), "First");
+
+    more("Delete");
+    EXPECT_TRUE(sees("Overlays"));
+    EXPECT_FALSE(sees("Apply"));
+    EXPECT_EQ(steps(), "Original");
+}
+
+TEST_F(Texts, AnApplyWhileTheOnlyTextFadesEndsQuietlyWithoutAStep) {
+    startWith("Gone");
+    const QPointF apply = boundsOf("Apply").center();
+    tap("More");
+    tapAtOnce(boundsOf("Delete").center());
+    wait(100);
+    tapAtOnce(apply);
+    EXPECT_TRUE(sees(qtTrId("applying_changes")));
+    settle();
+    EXPECT_FALSE(sees(qtTrId("change_could_not_be_applied")));
+    EXPECT_EQ(steps(), "Original");
+    tap("Text");
+    EXPECT_TRUE(sees("txt"));
+}
