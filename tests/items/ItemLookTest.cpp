@@ -55,6 +55,13 @@ TEST(Lettering, ARightToLeftLineEndsOnItsLeft) {
     EXPECT_TRUE(QRectF({}, lettering.size).contains(ink));
 }
 
+TEST_F(ItemLook, AnEmojiKeepsItsOwnColoursAndItsRoom) {
+    EXPECT_GT(layer.insertText("🟩🟩", {}).size().width(), 80);
+    const Image picture = flattened();
+    const auto isGreen = [](QRgb pixel) { return qGreen(pixel) > qBlue(pixel) + 60; };
+    EXPECT_GT(std::count_if(picture.row(0), picture.row(picture.height()), isGreen), 2 * 30 * 30);
+}
+
 TEST_F(ItemLook, LettersAndBackgroundFadeSeparatelyAndKeepThatThroughARestyle) {
     layer.insertText("H", {}).setFinish({.opacity = 0.5, .backgroundOpacity = 0.25});
     layer.changeTextProperties("H", {.fontColor = 0xFF0000, .bgColor = 0x000000, .bgTransparent = false});

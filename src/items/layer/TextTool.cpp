@@ -23,10 +23,6 @@ constexpr struct {
 /// Beyond this many widths of its blur, the outline rounds to nothing.
 constexpr double outlineReach = 4.5;
 
-Image filled(const QPainterPath& shape, QRgb colour, const QTransform& toPixels, QSize pixels) {
-    return painted(pixels, [&](QPainter& painter) { painter.fillPath(toPixels.map(shape), QColor(colour)); });
-}
-
 } // namespace
 
 TextTool::TextTool(const QString& text, const FontVo& style, double iconWidthFactor)
@@ -56,7 +52,7 @@ double TextTool::allowedScale(const ItemPlacement& wanted) const {
 }
 
 QRectF TextTool::ink() const {
-    return box() | m_lettering.outlines.controlPointRect();
+    return box() | m_lettering.ink();
 }
 
 int TextTool::spread(const QTransform& toPixels) const {
@@ -64,7 +60,10 @@ int TextTool::spread(const QTransform& toPixels) const {
 }
 
 Image TextTool::draw(const QTransform& toPixels, QSize pixels) const {
-    Layer letters = filled(m_lettering.outlines, m_selectedFont.fontColor, toPixels, pixels);
+    Layer letters = painted(pixels, [&](QPainter& painter) {
+        painter.setTransform(toPixels);
+        m_lettering.paint(painter, m_selectedFont.fontColor);
+    });
     if (m_finish.outline) {
         const double blur = outlineBlur(toPixels);
         letters = outerShadow(
@@ -73,10 +72,11 @@ Image TextTool::draw(const QTransform& toPixels, QSize pixels) const {
     if (m_selectedFont.bgTransparent)
         return faded(letters, m_finish.opacity);
 
-    QPainterPath background;
-    background.addRect(box());
-    return blended(faded(filled(background, m_selectedFont.bgColor, toPixels, pixels), m_finish.backgroundOpacity),
-                   letters, {.alpha = m_finish.opacity});
+    const Image background = painted(pixels, [&](QPainter& painter) {
+        painter.setTransform(toPixels);
+        painter.fillRect(box(), QColor(m_selectedFont.bgColor));
+    });
+    return blended(faded(background, m_finish.backgroundOpacity), letters, {.alpha = m_finish.opacity});
 }
 
 double TextTool::outlineBlur(const QTransform& toPixels) const {
