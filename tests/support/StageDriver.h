@@ -51,6 +51,8 @@ public:
     /// Two fingers on a level line through `centre` go from one distance to another.
     void pinch(QPointF centre, double fromDistance, double toDistance);
     void wheel(QPointF point, int notches);
+    /// Drags a list most of a page on (1) or back (-1). False when it is at that end.
+    bool scrollPage(QQuickItem& list, int direction);
     /// "\n" is the Enter key and "\b" is Backspace.
     void type(const QString& text);
     void back();
@@ -69,7 +71,6 @@ private:
     void send(Contact contact, const QList<QPointF>& points);
     QQuickItem* findTouchable(const QString& name) const;
     QQuickItem* scrollTo(const QString& name);
-    bool scrollPage(QQuickItem& list, int direction);
 
     Stage* m_stage = nullptr;
     Pointer m_pointer = Pointer::Finger;
