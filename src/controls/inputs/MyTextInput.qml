@@ -62,7 +62,7 @@ T.TextField {
         width: field.width - field.leftPadding - field.rightPadding
         height: field.height - field.topPadding - field.bottomPadding
         text: field.prompt
-        color: Theme.inkFaint
+        color: Theme.inkSoft
         font.pixelSize: field.font.pixelSize
         font.weight: Font.Light
         horizontalAlignment: field.horizontalAlignment

@@ -5,8 +5,6 @@
 #include "platform/LocalStore.h"
 #include "service/AccountService.h"
 
-#include <QDir>
-
 TEST_P(Tour, StartScreenAndSettings) {
     start(phone());
     stop("start");
@@ -241,9 +239,9 @@ TEST_P(Tour, TextAndStickers) {
 
     go({"stickers"});
     stopAndBrowse("stickers");
-    go({"love"});
+    go({"love", "Love_1"});
     stop("stickers-tiles");
-    tap(QPointF(stage().topLayer()->width() / 8, stage().topLayer()->height() * 0.9));
+    tap(boundsOf("picture").center() + QPointF(50, 50));
     stop("stickers-settings");
     for (const char* key : {"color", "arrange", "flip"})
         stopAtCallout(key);

@@ -47,7 +47,7 @@ bool staysWithin(const QQuickItem& label, const QQuickItem& frame) {
     // A line is higher than its letters.
     const double leading = label.property("font").value<QFont>().pixelSize() / 4.0;
     const QRectF letters = label.mapRectToItem(&frame, inkOf(label).adjusted(1, leading, -1, -leading));
-    return frame.size().isEmpty() || frame.boundingRect().contains(letters);
+    return frame.size().isEmpty() || QRectF({}, frame.size()).contains(letters);
 }
 
 const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {

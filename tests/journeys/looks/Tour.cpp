@@ -22,16 +22,12 @@ std::vector<Edition> everyEdition() {
     return editions;
 }
 
-std::string nameOf(const testing::TestParamInfo<Edition>& info) {
-    return info.param.locale.toStdString() + '_' + std::to_string(info.param.screenSize.width());
-}
-
 } // namespace
 
 // The longest words on the narrowest layout, and the highest lines. The rest take --gtest_also_run_disabled_tests.
 INSTANTIATE_TEST_SUITE_P(Hardest, Tour, testing::Values(Edition{"ru_RU", notchedScreen}, Edition{"ja_JP", plainScreen}),
-                         nameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Every, Tour, testing::ValuesIn(everyEdition()), nameOf);
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(DISABLED_Every, Tour, testing::ValuesIn(everyEdition()), testing::PrintToStringParamName());
 
 Tour::Tour() {
     showsHelp = true;

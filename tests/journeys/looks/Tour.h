@@ -8,6 +8,10 @@
 struct Edition {
     QString locale;
     QSize screenSize;
+
+    friend std::ostream& operator<<(std::ostream& out, const Edition& edition) {
+        return out << qPrintable(edition.locale) << '_' << edition.screenSize.width();
+    }
 };
 
 /// A walk through the application that proofreads every stop and keeps a screenshot of it.
