@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>Löschen</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Erlauben</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Ordner durchsuchen</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani erhält dein öffentliches Profil, deine E-Mail-Adresse und deine Fotos.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani erhält dein öffentliches Profil, deine E-Mail-Adresse und deine Fotos.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>Als %1 bei Zolvani anmelden?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Bild kopieren</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>Nicht erlauben</translation></message>
@@ -111,7 +111,7 @@
     <message id="geometrica"><source>Geometrica</source><translation>Geometrisch</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometrie</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>App holen</translation></message>
-    <message id="golden"><source>Golden</source><translation>Golden</translation></message>
+    <message id="golden"><source>Golden</source><translation>Gold</translation></message>
     <message id="heart"><source>Heart</source><translation>Herz</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Herzen</translation></message>
     <message id="help_brush_size"><source>Set the brush size</source><translation>Pinselgröße einstellen</translation></message>
@@ -252,7 +252,7 @@
     <message id="vertical"><source>Vertical</source><translation>Vertikal</translation></message>
     <message id="vignette"><source>Vignette</source><translation>Vignette</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Wellen</translation></message>
-    <message id="wrinkles"><source>Wrinkles</source><translation>Falten</translation></message>
+    <message id="wrinkles"><source>Wrinkles</source><translation>Fältchen</translation></message>
     <message id="write"><source>Write</source><translation>Schreiben</translation></message>
     <message id="you_need_to_verify_your_email"><source>Please verify your e-mail address.</source><translation>Bitte bestätige deine E-Mail-Adresse.</translation></message>
     <message id="your_text"><source>Your text</source><translation>Dein Text</translation></message>

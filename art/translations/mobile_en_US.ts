@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>Delete</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Allow</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Browse folders</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani will receive your public profile, e-mail address and photos.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani will receive your public profile, photos and e-mail address.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>Log in to Zolvani as %1?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Copy picture</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>Don't allow</translation></message>

@@ -24,7 +24,7 @@
     <message id="applying_changes"><source>Applying changes…</source><translation>Aplicando cambios…</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>¿Estás seguro?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>¿Volver al collage sin tus cambios?</translation></message>
-    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>¿Quitar todas las fotos, textos y stickers del collage?</translation></message>
+    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>¿Quitar todas las fotos, textos y pegatinas del collage?</translation></message>
     <message id="arrange"><source>Arrange</source><translation>Ordenar</translation></message>
     <message id="back"><source>Back</source><translation>Atrás</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>Volver al inicio de sesión</translation></message>
@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>Eliminar</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Permitir</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Explorar carpetas</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani recibirá tu perfil público, tu correo y tus fotos.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani recibirá tu perfil público, tu correo y tus fotos.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>¿Iniciar sesión en Zolvani como %1?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Copiar imagen</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>No permitir</translation></message>

@@ -3,7 +3,7 @@
 <TS version="2.1" language="it_IT" sourcelanguage="en_US">
 <context>
     <name></name>
-    <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Ti abbiamo inviato un'e-mail di verifica.</translation></message>
+    <message id="a_verification_email_sent"><source>We have sent you a verification e-mail.</source><translation>Ti abbiamo inviato un’e-mail di verifica.</translation></message>
     <message id="accessories"><source>Accessories</source><translation>Accessori</translation></message>
     <message id="account"><source>Account</source><translation>Account</translation></message>
     <message id="account_invitation"><source>Sign in to keep your photos in your online gallery.</source><translation>Accedi per conservare le foto nella tua galleria online.</translation></message>
@@ -18,16 +18,16 @@
     <message id="align_right"><source>Right</source><translation>Destra</translation></message>
     <message id="all_photos"><source>All Photos</source><translation>Tutte le foto</translation></message>
     <message id="already_have_account"><source>I already have an account</source><translation>Ho già un account</translation></message>
-    <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>È stata inviata un'e-mail a %1.</translation></message>
+    <message id="an_email_has_been_sent_to"><source>An e-mail has been sent to %1.</source><translation>È stata inviata un’e-mail a %1.</translation></message>
     <message id="animals"><source>Animals</source><translation>Animali</translation></message>
     <message id="apply"><source>Apply</source><translation>Applica</translation></message>
     <message id="applying_changes"><source>Applying changes…</source><translation>Applicazione delle modifiche…</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>Sei sicuro?</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>Vuoi tornare al collage senza le tue modifiche?</translation></message>
-    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Rimuovere tutte le foto, i testi e gli sticker dal collage?</translation></message>
+    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>Rimuovere tutte le foto, i testi e gli adesivi dal collage?</translation></message>
     <message id="arrange"><source>Arrange</source><translation>Disponi</translation></message>
     <message id="back"><source>Back</source><translation>Indietro</translation></message>
-    <message id="back_to_log_in"><source>Back to log-in</source><translation>Torna all'accesso</translation></message>
+    <message id="back_to_log_in"><source>Back to log-in</source><translation>Torna all’accesso</translation></message>
     <message id="background"><source>Background</source><translation>Sfondo</translation></message>
     <message id="beautify"><source>Beautify</source><translation>Abbellisci</translation></message>
     <message id="birthday"><source>Birthday</source><translation>Compleanno</translation></message>
@@ -48,7 +48,7 @@
     <message id="collage_maker"><source>Collage Maker</source><translation>Crea collage</translation></message>
     <message id="color"><source>Color</source><translation>Colore</translation></message>
     <message id="color_palette"><source>Color palette</source><translation>Tavolozza dei colori</translation></message>
-    <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continua con l'e-mail</translation></message>
+    <message id="continue_with_email"><source>Continue with e-mail</source><translation>Continua con l’e-mail</translation></message>
     <message id="continue_with_facebook"><source>Continue with Facebook</source><translation>Continua con Facebook</translation></message>
     <message id="contrast"><source>Contrast</source><translation>Contrasto</translation></message>
     <message id="copy"><source>Copy</source><translation>Copia</translation></message>
@@ -60,14 +60,14 @@
     <message id="delete"><source>Delete</source><translation>Elimina</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Consenti</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Sfoglia le cartelle</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani riceverà il tuo profilo pubblico, l'indirizzo e-mail e le foto.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani riceverà il tuo profilo pubblico, l’indirizzo e-mail e le foto.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>Accedere a Zolvani come %1?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Copia immagine</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>Non consentire</translation></message>
     <message id="device_home_folder"><source>Home folder</source><translation>Cartella home</translation></message>
     <message id="device_no_camera"><source>The camera is not available</source><translation>La fotocamera non è disponibile</translation></message>
     <message id="device_no_photos"><source>No photos here yet</source><translation>Qui non ci sono ancora foto</translation></message>
-    <message id="device_no_photos_hint"><source>Copy some into %1, or look in another folder.</source><translation>Copiane qualcuna in %1 o cerca in un'altra cartella.</translation></message>
+    <message id="device_no_photos_hint"><source>Copy some into %1, or look in another folder.</source><translation>Copiane qualcuna in %1 o cerca in un’altra cartella.</translation></message>
     <message id="device_open_in_viewer"><source>Open in viewer</source><translation>Apri nel visualizzatore</translation></message>
     <message id="device_post"><source>Post</source><translation>Pubblica</translation></message>
     <message id="device_save"><source>Save</source><translation>Salva</translation></message>
@@ -82,7 +82,7 @@
     <message id="effects"><source>Effects</source><translation>Effetti</translation></message>
     <message id="eightphotos"><source>8 Photos</source><translation>8 foto</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
-    <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L'e-mail o la password non è corretta.</translation></message>
+    <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L’e-mail o la password non è corretta.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Questo indirizzo e-mail è già in uso.</translation></message>
     <message id="emoticons"><source>Emoticons</source><translation>Faccine</translation></message>
     <message id="erase"><source>Erase</source><translation>Cancella</translation></message>
@@ -203,7 +203,7 @@
     <message id="save_completed"><source>Your photo has been saved.</source><translation>La tua foto è stata salvata.</translation></message>
     <message id="save_folder"><source>Save folder</source><translation>Cartella di salvataggio</translation></message>
     <message id="save_to_gallery"><source>Save to gallery</source><translation>Salva nella galleria</translation></message>
-    <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Salva nell'album Zolvani</translation></message>
+    <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Salva nell’album Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Stagioni</translation></message>
     <message id="send"><source>Send</source><translation>Invia</translation></message>
     <message id="send_backward"><source>Send backward</source><translation>Porta indietro</translation></message>

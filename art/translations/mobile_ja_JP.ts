@@ -24,7 +24,7 @@
     <message id="applying_changes"><source>Applying changes…</source><translation>変更を適用しています…</translation></message>
     <message id="are_you_sure"><source>Are you sure?</source><translation>よろしいですか？</translation></message>
     <message id="are_you_sure_cancel"><source>Go back to the collage without your changes?</source><translation>変更を破棄してコラージュに戻りますか？</translation></message>
-    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>コラージュの写真、テキスト、ステッカーをすべて取り除きますか？</translation></message>
+    <message id="are_you_sure_clear_collage"><source>Remove all photos, texts and stickers from the collage?</source><translation>写真、テキスト、ステッカーをすべて削除しますか？</translation></message>
     <message id="arrange"><source>Arrange</source><translation>重ね順</translation></message>
     <message id="back"><source>Back</source><translation>戻る</translation></message>
     <message id="back_to_log_in"><source>Back to log-in</source><translation>ログインに戻る</translation></message>
@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>削除</translation></message>
     <message id="device_allow"><source>Allow</source><translation>許可</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>フォルダを見る</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani は公開プロフィール、メールアドレス、写真を受け取ります。</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani は公開プロフィール、メールアドレス、写真を受け取ります。</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>%1 として Zolvani にログインしますか？</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>画像をコピー</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>許可しない</translation></message>
@@ -115,10 +115,10 @@
     <message id="heart"><source>Heart</source><translation>ハート</translation></message>
     <message id="hearts"><source>Hearts</source><translation>ハート</translation></message>
     <message id="help_brush_size"><source>Set the brush size</source><translation>ブラシの太さを調整</translation></message>
-    <message id="help_collage_editor"><source>Open this photo in the editor</source><translation>この写真をエディタで開く</translation></message>
+    <message id="help_collage_editor"><source>Open this photo in the editor</source><translation>この写真を編集</translation></message>
     <message id="help_collage_swap"><source>Drag the selected photo to move it, or onto another cell to swap them</source><translation>選んだ写真はドラッグで動かせます。別の枠まで運ぶと入れ替わります</translation></message>
     <message id="help_collage_title"><source>Arrange your photos</source><translation>写真を並べましょう</translation></message>
-    <message id="help_effect_switch"><source>Swap the effect and the original</source><translation>エフェクトと元の写真を入れ替え</translation></message>
+    <message id="help_effect_switch"><source>Swap the effect and the original</source><translation>効果と元の写真を入れ替え</translation></message>
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>選んだエフェクトをもう一度タップすると、強さの調整や部分塗りができます</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>エフェクトを自分好みに</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>ブラシと消しゴムを切り替え</translation></message>
@@ -126,9 +126,9 @@
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>テカっている部分をタップします</translation></message>
     <message id="help_flashspot_title"><source>Remove flash spots</source><translation>フラッシュのテカリを除去</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>前のステップに戻る</translation></message>
-    <message id="help_multiple"><source>Tap an empty cell and pick several photos at once. They fill the cells in the order you pick them.</source><translation>空いているセルをタップして、写真をまとめて選びます。選んだ順にセルに入ります。</translation></message>
-    <message id="help_multiple_title"><source>Fill your collage</source><translation>コラージュに写真を入れましょう</translation></message>
-    <message id="help_paint"><source>Paint where the effect should show</source><translation>エフェクトをかけたい部分をなぞります</translation></message>
+    <message id="help_multiple"><source>Tap an empty cell and pick several photos at once. They fill the cells in the order you pick them.</source><translation>空いている枠をタップして、写真をまとめて選びます。選んだ順に枠に入ります。</translation></message>
+    <message id="help_multiple_title"><source>Fill your collage</source><translation>写真を入れましょう</translation></message>
+    <message id="help_paint"><source>Paint where the effect should show</source><translation>効果をかけたい部分をなぞります</translation></message>
     <message id="help_paint_title"><source>Paint the effect on</source><translation>エフェクトを塗る</translation></message>
     <message id="help_pan"><source>Drag to move around the photo</source><translation>ドラッグして写真を動かします</translation></message>
     <message id="help_pinch"><source>Pinch with two fingers, or turn the mouse wheel, to zoom</source><translation>2本の指またはマウスホイールで拡大・縮小します</translation></message>
@@ -183,7 +183,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>設定で写真へのアクセスを許可してください。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>お待ちください</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>水玉</translation></message>
-    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>気に入っていただけましたか？</translation></message>
+    <message id="rate_enjoying"><source>Enjoying the app?</source><translation>気に入りましたか？</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>今すぐ評価</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>評価はすぐに終わり、ほかの人がアプリを見つける助けになります。</translation></message>
     <message id="rate_thanks"><source>Thank you for your support!</source><translation>応援ありがとうございます！</translation></message>

@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>삭제</translation></message>
     <message id="device_allow"><source>Allow</source><translation>허용</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>폴더 찾아보기</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani가 공개 프로필, 이메일 주소, 사진을 받게 됩니다.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani가 공개 프로필, 이메일 주소, 사진을 받게 됩니다.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>%1(으)로 Zolvani에 로그인할까요?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>이미지 복사</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>허용 안 함</translation></message>

@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>Excluir</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Permitir</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Explorar pastas</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>O Zolvani receberá seu perfil público, e-mail e fotos.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>O Zolvani receberá seu perfil público, e-mail e fotos.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>Entrar no Zolvani como %1?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Copiar imagem</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>Não permitir</translation></message>

@@ -10,7 +10,7 @@
     <message id="add_text"><source>Add text</source><translation>Добавить</translation></message>
     <message id="add_to_favorites"><source>Add to favorites</source><translation>Добавить в избранное</translation></message>
     <message id="added_to_favorites"><source>Added to favorites</source><translation>Добавлено в избранное</translation></message>
-    <message id="adjust"><source>Adjust</source><translation>Настройка</translation></message>
+    <message id="adjust"><source>Adjust</source><translation>Поля</translation></message>
     <message id="alhabeth_a_to_z"><source>Alphabet</source><translation>Алфавит</translation></message>
     <message id="align"><source>Align</source><translation>Выровнять</translation></message>
     <message id="align_center"><source>Center</source><translation>По центру</translation></message>
@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>Удалить</translation></message>
     <message id="device_allow"><source>Allow</source><translation>Разрешить</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>Обзор папок</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani получит ваш открытый профиль, адрес почты и фото.</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani получит ваш открытый профиль, адрес почты и фото.</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>Войти в Zolvani как %1?</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>Копировать изображение</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>Запретить</translation></message>
@@ -106,7 +106,7 @@
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Введите адрес эл. почты, и мы вышлем вам новый.</translation></message>
     <message id="fourphotos"><source>4 Photos</source><translation>4 фото</translation></message>
     <message id="frames"><source>Frames</source><translation>Рамки</translation></message>
-    <message id="free"><source>Free</source><translation>Свободно</translation></message>
+    <message id="free"><source>Free</source><translation>Любой</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Во весь экран</translation></message>
     <message id="geometrica"><source>Geometrica</source><translation>Фигуры</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Геометрия</translation></message>
@@ -118,19 +118,19 @@
     <message id="help_collage_editor"><source>Open this photo in the editor</source><translation>Открыть это фото в редакторе</translation></message>
     <message id="help_collage_swap"><source>Drag the selected photo to move it, or onto another cell to swap them</source><translation>Потяните выбранное фото, чтобы сдвинуть его, или перенесите в другую ячейку для обмена</translation></message>
     <message id="help_collage_title"><source>Arrange your photos</source><translation>Расставьте фотографии</translation></message>
-    <message id="help_effect_switch"><source>Swap the effect and the original</source><translation>Поменять местами эффект и оригинал</translation></message>
+    <message id="help_effect_switch"><source>Swap the effect and the original</source><translation>Обмен эффекта и оригинала</translation></message>
     <message id="help_effects"><source>Tap the chosen effect again to set its strength or to paint it on</source><translation>Коснитесь эффекта ещё раз, чтобы изменить силу или нанести его кистью</translation></message>
     <message id="help_effects_title"><source>Make an effect your own</source><translation>Настройте эффект</translation></message>
     <message id="help_eraser"><source>Switch between brush and eraser</source><translation>Переключение кисти и ластика</translation></message>
     <message id="help_favorite"><source>Tap its star to keep it at the front of the list</source><translation>Коснитесь его звёздочки, чтобы он был в начале списка</translation></message>
     <message id="help_flashspot"><source>Tap each shiny spot</source><translation>Коснитесь каждого блика</translation></message>
-    <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Уберите блики от вспышки</translation></message>
+    <message id="help_flashspot_title"><source>Remove flash spots</source><translation>Уберите блики</translation></message>
     <message id="help_history"><source>Go back to an earlier step</source><translation>Вернуться к прежнему шагу</translation></message>
     <message id="help_multiple"><source>Tap an empty cell and pick several photos at once. They fill the cells in the order you pick them.</source><translation>Коснитесь пустой ячейки и выберите сразу несколько фото. Они заполнят ячейки в порядке выбора.</translation></message>
     <message id="help_multiple_title"><source>Fill your collage</source><translation>Заполните коллаж</translation></message>
     <message id="help_paint"><source>Paint where the effect should show</source><translation>Закрасьте места, где нужен эффект</translation></message>
     <message id="help_paint_title"><source>Paint the effect on</source><translation>Рисуйте эффектом</translation></message>
-    <message id="help_pan"><source>Drag to move around the photo</source><translation>Перетаскивайте, чтобы двигать фото</translation></message>
+    <message id="help_pan"><source>Drag to move around the photo</source><translation>Двигайте фото пальцем</translation></message>
     <message id="help_pinch"><source>Pinch with two fingers, or turn the mouse wheel, to zoom</source><translation>Меняйте масштаб двумя пальцами или колёсиком мыши</translation></message>
     <message id="help_tap_to_continue"><source>Tap anywhere to continue</source><translation>Коснитесь экрана, чтобы продолжить</translation></message>
     <message id="help_touchup"><source>Paint over the area that you want to change</source><translation>Закрасьте область, которую хотите изменить</translation></message>
@@ -139,7 +139,7 @@
     <message id="history"><source>History</source><translation>История</translation></message>
     <message id="holiday"><source>Holiday</source><translation>Праздники</translation></message>
     <message id="home"><source>Home</source><translation>Главная</translation></message>
-    <message id="horizontal"><source>Horizontal</source><translation>По горизонтали</translation></message>
+    <message id="horizontal"><source>Horizontal</source><translation>Гориз.</translation></message>
     <message id="hue"><source>Hue</source><translation>Оттенок</translation></message>
     <message id="instagram_not_install"><source>Instagram is not installed.</source><translation>Instagram не установлен.</translation></message>
     <message id="intensity"><source>Intensity</source><translation>Интенсивность</translation></message>
@@ -166,7 +166,7 @@
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>В этом шрифте нет одного или нескольких ваших символов.</translation></message>
     <message id="onephoto"><source>1 Photo</source><translation>1 фото</translation></message>
-    <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Видимость</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
     <message id="ours"><source>Ours</source><translation>Наши</translation></message>
     <message id="outline"><source>Outline</source><translation>Контур</translation></message>
@@ -206,8 +206,8 @@
     <message id="save_to_zolvani_album"><source>Save to the Zolvani album</source><translation>Сохранять в альбом Zolvani</translation></message>
     <message id="seasons"><source>Seasons</source><translation>Времена года</translation></message>
     <message id="send"><source>Send</source><translation>Отправить</translation></message>
-    <message id="send_backward"><source>Send backward</source><translation>Переместить назад</translation></message>
-    <message id="send_forward"><source>Bring forward</source><translation>Переместить вперёд</translation></message>
+    <message id="send_backward"><source>Send backward</source><translation>На слой ниже</translation></message>
+    <message id="send_forward"><source>Bring forward</source><translation>На слой выше</translation></message>
     <message id="settings"><source>Settings</source><translation>Настройки</translation></message>
     <message id="settings_general"><source>General</source><translation>Общие</translation></message>
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Нравится Zolvani?</translation></message>
@@ -249,7 +249,7 @@
     <message id="username"><source>Username</source><translation>Имя пользователя</translation></message>
     <message id="username_is_being_used"><source>This username is already taken.</source><translation>Это имя пользователя уже занято.</translation></message>
     <message id="username_min_chars"><source>The username needs at least 5 characters.</source><translation>Имя пользователя должно содержать не менее 5 символов.</translation></message>
-    <message id="vertical"><source>Vertical</source><translation>По вертикали</translation></message>
+    <message id="vertical"><source>Vertical</source><translation>Вертик.</translation></message>
     <message id="vignette"><source>Vignette</source><translation>Виньетка</translation></message>
     <message id="wavy"><source>Wavy</source><translation>Волны</translation></message>
     <message id="wrinkles"><source>Wrinkles</source><translation>Морщины</translation></message>

@@ -60,7 +60,7 @@
     <message id="delete"><source>Delete</source><translation>刪除</translation></message>
     <message id="device_allow"><source>Allow</source><translation>允許</translation></message>
     <message id="device_browse_folders"><source>Browse folders</source><translation>瀏覽資料夾</translation></message>
-    <message id="device_consent_detail"><source>Zolvani will receive your public profile, e-mail address and photos.</source><translation>Zolvani 將取得你的公開個人檔案、電子郵件地址和相片。</translation></message>
+    <message id="device_consent_detail"><source>Zolvani will receive your public profile, photos and e-mail address.</source><translation>Zolvani 將取得你的公開個人檔案、電子郵件地址和相片。</translation></message>
     <message id="device_consent_question"><source>Log in to Zolvani as %1?</source><translation>要以 %1 的身分登入 Zolvani 嗎？</translation></message>
     <message id="device_copy_picture"><source>Copy picture</source><translation>複製圖片</translation></message>
     <message id="device_deny"><source>Don't allow</source><translation>不允許</translation></message>
@@ -180,7 +180,7 @@
     <message id="photo_editor"><source>Photo Editor</source><translation>相片編輯器</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>解析度</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>請檢查你的網路連線。</translation></message>
-    <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>請在「設定」中允許取用您的相片。</translation></message>
+    <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>請在「設定」中允許取用你的相片。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>請稍候</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>圓點</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>喜歡這款 App 嗎？</translation></message>
@@ -223,7 +223,7 @@
     <message id="skincolor"><source>Skin Color</source><translation>膚色</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>智慧銳化</translation></message>
     <message id="soften"><source>Soften</source><translation>柔化</translation></message>
-    <message id="sorry_your_photo_cannot_be_uploaded"><source>Sorry, your photo cannot be opened.</source><translation>抱歉，無法開啟您的相片。</translation></message>
+    <message id="sorry_your_photo_cannot_be_uploaded"><source>Sorry, your photo cannot be opened.</source><translation>抱歉，無法開啟你的相片。</translation></message>
     <message id="spacing"><source>Spacing</source><translation>間距</translation></message>
     <message id="speech_bubbles"><source>Speech Bubbles</source><translation>對話框</translation></message>
     <message id="sports"><source>Sports</source><translation>運動</translation></message>
