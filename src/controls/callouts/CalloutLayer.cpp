@@ -33,10 +33,9 @@ void CalloutLayer::componentComplete() {
 
 void CalloutLayer::mousePressEvent(QMouseEvent* event) {
     const bool onBubble = placement().box.contains(event->position());
-    const bool closes = !onBubble && m_closesOnPressOutside;
     // A press on the owner stops here, or it would open the callout again.
-    event->setAccepted(onBubble || (closes && ownerRect().contains(event->position())));
-    if (closes)
+    event->setAccepted(onBubble || ownerRect().contains(event->position()));
+    if (!onBubble)
         close();
 }
 

@@ -7,8 +7,6 @@ class CalloutLayer : public FloatingLayer {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY isOpenChanged)
-    /// Whether a press outside the bubble closes it. Without this its owner must.
-    Q_PROPERTY(bool closesOnPressOutside MEMBER m_closesOnPressOutside NOTIFY requestChanged)
 
 public:
     explicit CalloutLayer(QQuickItem* parent = nullptr);
@@ -29,5 +27,4 @@ protected:
 
 private:
     bool m_open = false;
-    bool m_closesOnPressOutside = true;
 };

@@ -32,7 +32,7 @@ void FloatingLayer::componentComplete() {
 void FloatingLayer::place() {
     if (!m_owner || !isVisible() || !isComponentComplete())
         return;
-    m_placement = Placement::of({.owner = ownerRect(),
+    m_placement = BubblePlacement::of({.owner = ownerRect(),
                                  .body = m_bodySize,
                                  .arrowDepth = m_arrowDepth,
                                  .screen = boundingRect().adjusted(m_margin, m_margin, -m_margin, -m_margin)});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/callouts/Placement.h"
+#include "controls/callouts/BubblePlacement.h"
 
 #include <QPointer>
 
@@ -13,14 +13,14 @@ class FloatingLayer : public QQuickItem {
     Q_PROPERTY(double arrowDepth MEMBER m_arrowDepth NOTIFY requestChanged)
     /// How far the bubble keeps from the screen's edges.
     Q_PROPERTY(double margin MEMBER m_margin NOTIFY requestChanged)
-    Q_PROPERTY(Placement placement READ placement NOTIFY placementChanged)
+    Q_PROPERTY(BubblePlacement placement READ placement NOTIFY placementChanged)
 
 public:
     explicit FloatingLayer(QQuickItem* parent = nullptr);
 
     QQuickItem* owner() const { return m_owner; }
     void setOwner(QQuickItem* owner);
-    const Placement& placement() const { return m_placement; }
+    const BubblePlacement& placement() const { return m_placement; }
 
 signals:
     void requestChanged();
@@ -40,5 +40,5 @@ private:
     QSizeF m_bodySize;
     double m_arrowDepth = 0;
     double m_margin = 0;
-    Placement m_placement;
+    BubblePlacement m_placement;
 };

@@ -1,4 +1,4 @@
-#include "controls/callouts/Placement.h"
+#include "controls/callouts/BubblePlacement.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ double centredWithin(double centre, double length, double low, double high) {
 
 } // namespace
 
-Placement Placement::of(const Request& request) {
+BubblePlacement BubblePlacement::of(const Request& request) {
     const auto& [owner, size, depth, screen] = request;
     const double x = centredWithin(owner.center().x(), size.width(), screen.left(), screen.right());
     const double above = std::floor(std::min(owner.top(), screen.bottom()) - depth - size.height());

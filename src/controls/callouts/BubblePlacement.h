@@ -3,7 +3,7 @@
 #include "controls/callouts/Bubble.h"
 
 /// Where a bubble stands so that it points at its owner and stays on the screen.
-struct Placement {
+struct BubblePlacement {
     Q_GADGET
     QML_ANONYMOUS
     Q_PROPERTY(QRectF box MEMBER box)
@@ -20,7 +20,7 @@ public:
     };
 
     /// Centred above the owner; below it when only that fits; over it, without an arrow, when neither does.
-    static Placement of(const Request& request);
+    static BubblePlacement of(const Request& request);
 
     /// The body with its arrow.
     QRectF box;
