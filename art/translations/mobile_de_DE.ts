@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Bearbeiten</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Text ändern</translation></message>
     <message id="effects"><source>Effects</source><translation>Effekte</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 Fotos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-Mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>E-Mail oder Passwort ist falsch.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Diese E-Mail-Adresse wird bereits verwendet.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook ist gerade nicht verfügbar.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Foto wird geöffnet</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Aufhellen</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 Fotos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Glanzstellen</translation></message>
     <message id="flip"><source>Flip</source><translation>Spiegeln</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Horizontal spiegeln</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Essen</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Passwort vergessen?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Gib deine E-Mail-Adresse ein und wir senden dir ein neues.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 Fotos</translation></message>
     <message id="frames"><source>Frames</source><translation>Rahmen</translation></message>
     <message id="free"><source>Free</source><translation>Frei</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Vollbild</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Musik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Bitte gib deinem Foto einen Titel oder Tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Neues Foto</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 Fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Keine Kontur</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Auf diesem Gerät ist kein Kontoserver eingerichtet.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>Dieser Schrift fehlt mindestens eines deiner Zeichen.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 Foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Deckkraft</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Originalfarben</translation></message>
     <message id="ours"><source>Ours</source><translation>Unsere</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Gefällt dir Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Bewerten</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Bewertung</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 Fotos</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Formen</translation></message>
     <message id="share_more"><source>More</source><translation>Mehr</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Auf Facebook teilen</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Auf Instagram teilen</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Schärfen</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 Fotos</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Hautfarbe</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Fein schärfen</translation></message>
     <message id="soften"><source>Soften</source><translation>Weicher</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>Temperatur</translation></message>
     <message id="text"><source>Text</source><translation>Text</translation></message>
     <message id="textures"><source>Patterns</source><translation>Muster</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 Fotos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titel und #Tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retusche</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 Fotos</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zu Zolvani hochladen</translation></message>
     <message id="use_photos"><source>Use</source><translation>Verwenden</translation></message>
     <message id="username"><source>Username</source><translation>Benutzername</translation></message>

@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Edit</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Edit text</translation></message>
     <message id="effects"><source>Effects</source><translation>Effects</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 Photos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>The e-mail or password is incorrect.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>This e-mail address is already in use.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook is not available right now.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Opening the photo</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Fill Light</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 Photos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Flash Spot</translation></message>
     <message id="flip"><source>Flip</source><translation>Flip</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Flip horizontally</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Food</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Forgot your password?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Enter your e-mail address and we will send you a new one.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 Photos</translation></message>
     <message id="frames"><source>Frames</source><translation>Frames</translation></message>
     <message id="free"><source>Free</source><translation>Free</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Full screen</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Music</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Please give your photo a title or tags.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>New photo</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 Photos</translation></message>
     <message id="no_color"><source>No color</source><translation>No color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>No outline</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No account server is set up on this device.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>This font lacks one or more of your characters.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 Photo</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacity</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Original colors</translation></message>
     <message id="ours"><source>Ours</source><translation>Ours</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Do you like Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Rate</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Rating</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 Photos</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Shapes</translation></message>
     <message id="share_more"><source>More</source><translation>More</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Share on Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Share on Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Sharpen</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 Photos</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Skin Color</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Smart Sharpen</translation></message>
     <message id="soften"><source>Soften</source><translation>Soften</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>Temperature</translation></message>
     <message id="text"><source>Text</source><translation>Text</translation></message>
     <message id="textures"><source>Patterns</source><translation>Patterns</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 Photos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Title and #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Touch Up</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 Photos</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Upload to Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Use</translation></message>
     <message id="username"><source>Username</source><translation>Username</translation></message>

@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Editar</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Editar texto</translation></message>
     <message id="effects"><source>Effects</source><translation>Efectos</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 fotos</translation></message>
     <message id="email"><source>E-mail</source><translation>Correo electrónico</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>El correo o la contraseña son incorrectos.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Este correo ya está en uso.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook no está disponible en este momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Abriendo la foto</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Luz de relleno</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 fotos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Brillos</translation></message>
     <message id="flip"><source>Flip</source><translation>Voltear</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Voltear en horizontal</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Comida</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>¿Olvidaste tu contraseña?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Introduce tu correo y te enviaremos una nueva.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 fotos</translation></message>
     <message id="frames"><source>Frames</source><translation>Marcos</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Pantalla completa</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Ponle un título o etiquetas a tu foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nueva foto</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sin contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No hay ningún servidor de cuentas configurado en este dispositivo.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>A esta fuente le faltan uno o más de tus caracteres.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidad</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colores originales</translation></message>
     <message id="ours"><source>Ours</source><translation>Nuestras</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>¿Te gusta Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Valorar</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Valoración</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 fotos</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Formas</translation></message>
     <message id="share_more"><source>More</source><translation>Más</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Compartir en Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Compartir en Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Enfocar</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 fotos</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Tono de piel</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Enfoque fino</translation></message>
     <message id="soften"><source>Soften</source><translation>Suavizar</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Texto</translation></message>
     <message id="textures"><source>Patterns</source><translation>Estampados</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 fotos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título y #etiquetas</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retocar</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 fotos</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Subir a Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Usar</translation></message>
     <message id="username"><source>Username</source><translation>Nombre de usuario</translation></message>

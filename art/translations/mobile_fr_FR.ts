@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Modifier</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Modifier</translation></message>
     <message id="effects"><source>Effects</source><translation>Effets</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 photos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L’e-mail ou le mot de passe est incorrect.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Cette adresse e-mail est déjà utilisée.</translation></message>
@@ -95,6 +94,7 @@
     <message id="fetching_image"><source>Opening the photo</source><translation>Ouverture de la photo</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Éclaircir</translation></message>
     <message id="fivephotos"><source>5 Photos</source><translation>5 photos</translation></message>
+    <message id="fill_light"><source>Fill Light</source><translation>Lumière d’appoint</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Reflets</translation></message>
     <message id="flip"><source>Flip</source><translation>Retourner</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Miroir horizontal</translation></message>
@@ -104,7 +104,6 @@
     <message id="food"><source>Food</source><translation>Nourriture</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Mot de passe oublié ?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Saisissez votre adresse e-mail et nous vous en enverrons un nouveau.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 photos</translation></message>
     <message id="frames"><source>Frames</source><translation>Cadres</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Plein écran</translation></message>
@@ -157,7 +156,6 @@
     <message id="music"><source>Music</source><translation>Musique</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Veuillez donner un titre ou des tags à votre photo.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nouvelle photo</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 photos</translation></message>
     <message id="no_color"><source>No color</source><translation>Aucune couleur</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sans contour</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Aucun serveur de comptes n’est configuré sur cet appareil.</translation></message>
@@ -165,7 +163,6 @@
     <message id="numbers"><source>Numbers</source><translation>Chiffres</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>Il manque un ou plusieurs de vos caractères dans cette police.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 photo</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacité</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Couleurs d’origine</translation></message>
     <message id="ours"><source>Ours</source><translation>Les nôtres</translation></message>
@@ -213,13 +210,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Vous aimez Zolvani ?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Noter</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Avis</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 photos</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Formes</translation></message>
     <message id="share_more"><source>More</source><translation>Plus</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Partager sur Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Partager sur Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Netteté</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 photos</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Teint</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Netteté fine</translation></message>
     <message id="soften"><source>Soften</source><translation>Adoucir</translation></message>
@@ -240,10 +235,8 @@
     <message id="temperature"><source>Temperature</source><translation>Température</translation></message>
     <message id="text"><source>Text</source><translation>Texte</translation></message>
     <message id="textures"><source>Patterns</source><translation>Motifs</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 photos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titre et #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retouche</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 photos</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Envoyer sur Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Utiliser</translation></message>
     <message id="username"><source>Username</source><translation>Nom d’utilisateur</translation></message>

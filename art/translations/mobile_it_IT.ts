@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Modifica</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Modifica testo</translation></message>
     <message id="effects"><source>Effects</source><translation>Effetti</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 foto</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>L’e-mail o la password non è corretta.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Questo indirizzo e-mail è già in uso.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook non è disponibile al momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Apertura della foto</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Schiarita</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 foto</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Riflessi</translation></message>
     <message id="flip"><source>Flip</source><translation>Rifletti</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Rifletti in orizzontale</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Cibo</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Password dimenticata?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Inserisci la tua e-mail e te ne invieremo una nuova.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 foto</translation></message>
     <message id="frames"><source>Frames</source><translation>Cornici</translation></message>
     <message id="free"><source>Free</source><translation>Libero</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Schermo intero</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Musica</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dai un titolo o dei tag alla tua foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nuova foto</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 foto</translation></message>
     <message id="no_color"><source>No color</source><translation>Nessun colore</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Senza contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Su questo dispositivo non è configurato alcun server degli account.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>In questo font mancano uno o più dei tuoi caratteri.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacità</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Colori originali</translation></message>
     <message id="ours"><source>Ours</source><translation>I nostri</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Ti piace Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Valuta</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Valutazione</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 foto</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Forme</translation></message>
     <message id="share_more"><source>More</source><translation>Altro</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Condividi su Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Condividi su Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Nitidezza</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 foto</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Carnagione</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Nitidezza fine</translation></message>
     <message id="soften"><source>Soften</source><translation>Ammorbidisci</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Testo</translation></message>
     <message id="textures"><source>Patterns</source><translation>Motivi</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 foto</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titolo e #tag</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ritocco</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 foto</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Carica su Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Usa</translation></message>
     <message id="username"><source>Username</source><translation>Nome utente</translation></message>

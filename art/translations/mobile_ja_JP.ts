@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>編集</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>文字を編集</translation></message>
     <message id="effects"><source>Effects</source><translation>エフェクト</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>写真8枚</translation></message>
     <message id="email"><source>E-mail</source><translation>メールアドレス</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>メールアドレスまたはパスワードが正しくありません。</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>このメールアドレスは既に使用されています。</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>現在Facebookを利用できません。</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>写真を開いています</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>補助光</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>写真5枚</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>テカリ補正</translation></message>
     <message id="flip"><source>Flip</source><translation>反転</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>左右反転</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>食べ物</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>パスワードをお忘れですか？</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>メールアドレスを入力すると、新しいパスワードをお送りします。</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>写真4枚</translation></message>
     <message id="frames"><source>Frames</source><translation>フレーム</translation></message>
     <message id="free"><source>Free</source><translation>フリー</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全画面</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>音楽</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>写真にタイトルかタグを付けてください。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新しい写真</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>写真9枚</translation></message>
     <message id="no_color"><source>No color</source><translation>色なし</translation></message>
     <message id="no_outline"><source>No outline</source><translation>縁取りなし</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>この端末にはアカウントサーバーが設定されていません。</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>このフォントは一部の文字に対応していません。</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>写真1枚</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>元の色</translation></message>
     <message id="ours"><source>Ours</source><translation>アプリ</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvaniはいかがですか？</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>評価する</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>評価</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>写真7枚</translation></message>
     <message id="shapes"><source>Shapes</source><translation>図形</translation></message>
     <message id="share_more"><source>More</source><translation>その他</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Facebookでシェア</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Instagramでシェア</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>シャープ</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>写真6枚</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>肌の色</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>スマートシャープ</translation></message>
     <message id="soften"><source>Soften</source><translation>ソフト</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>色温度</translation></message>
     <message id="text"><source>Text</source><translation>テキスト</translation></message>
     <message id="textures"><source>Patterns</source><translation>パターン</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>写真3枚</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>タイトルと #タグ</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>レタッチ</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>写真2枚</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvaniにアップロード</translation></message>
     <message id="use_photos"><source>Use</source><translation>使用</translation></message>
     <message id="username"><source>Username</source><translation>ユーザー名</translation></message>

@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>편집</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>텍스트 편집</translation></message>
     <message id="effects"><source>Effects</source><translation>효과</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>사진 8장</translation></message>
     <message id="email"><source>E-mail</source><translation>이메일</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>이메일 또는 비밀번호가 올바르지 않습니다.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>이미 사용 중인 이메일 주소입니다.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>지금은 Facebook을 사용할 수 없습니다.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>사진을 여는 중</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>보조광</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>사진 5장</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>번들거림</translation></message>
     <message id="flip"><source>Flip</source><translation>뒤집기</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>좌우 뒤집기</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>음식</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>비밀번호를 잊으셨나요?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>이메일 주소를 입력하시면 새 비밀번호를 보내 드립니다.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>사진 4장</translation></message>
     <message id="frames"><source>Frames</source><translation>프레임</translation></message>
     <message id="free"><source>Free</source><translation>자유</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>전체 화면</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>음악</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>사진에 제목이나 태그를 입력하세요.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>새 사진</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>사진 9장</translation></message>
     <message id="no_color"><source>No color</source><translation>색상 없음</translation></message>
     <message id="no_outline"><source>No outline</source><translation>윤곽선 없음</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>이 기기에는 계정 서버가 설정되어 있지 않습니다.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>숫자</translation></message>
     <message id="ok"><source>OK</source><translation>확인</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>이 글꼴은 일부 문자를 지원하지 않습니다.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>사진 1장</translation></message>
     <message id="opacity"><source>Opacity</source><translation>불투명도</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>원래 색상</translation></message>
     <message id="ours"><source>Ours</source><translation>앱 글꼴</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvani가 마음에 드세요?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>평가하기</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>평가</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>사진 7장</translation></message>
     <message id="shapes"><source>Shapes</source><translation>도형</translation></message>
     <message id="share_more"><source>More</source><translation>더 보기</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Facebook에 공유</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Instagram에 공유</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>선명하게</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>사진 6장</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>피부색</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>스마트 선명도</translation></message>
     <message id="soften"><source>Soften</source><translation>부드럽게</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>색온도</translation></message>
     <message id="text"><source>Text</source><translation>텍스트</translation></message>
     <message id="textures"><source>Patterns</source><translation>패턴</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>사진 3장</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>제목 및 #태그</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>보정</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>사진 2장</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani에 업로드</translation></message>
     <message id="use_photos"><source>Use</source><translation>사용</translation></message>
     <message id="username"><source>Username</source><translation>사용자 이름</translation></message>

@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Editar</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Editar texto</translation></message>
     <message id="effects"><source>Effects</source><translation>Efeitos</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 fotos</translation></message>
     <message id="email"><source>E-mail</source><translation>E-mail</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>O e-mail ou a senha está incorreto.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Este e-mail já está em uso.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>O Facebook não está disponível no momento.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Abrindo a foto</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Luz de apoio</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 fotos</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Reflexos</translation></message>
     <message id="flip"><source>Flip</source><translation>Inverter</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Inverter na horizontal</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Comida</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Esqueceu sua senha?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Digite seu e-mail e enviaremos uma nova.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 fotos</translation></message>
     <message id="frames"><source>Frames</source><translation>Molduras</translation></message>
     <message id="free"><source>Free</source><translation>Livre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tela cheia</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Música</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Dê um título ou tags à sua foto.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Nova foto</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 fotos</translation></message>
     <message id="no_color"><source>No color</source><translation>Sem cor</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sem contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Nenhum servidor de contas está configurado neste dispositivo.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>Esta fonte não tem um ou mais dos seus caracteres.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 foto</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opacidade</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Cores originais</translation></message>
     <message id="ours"><source>Ours</source><translation>Nossas</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Gosta do Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Avaliar</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Avaliação</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 fotos</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Formas</translation></message>
     <message id="share_more"><source>More</source><translation>Mais</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Compartilhar no Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Compartilhar no Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Nitidez</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 fotos</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Tom de pele</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Nitidez fina</translation></message>
     <message id="soften"><source>Soften</source><translation>Suavizar</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>Temperatura</translation></message>
     <message id="text"><source>Text</source><translation>Texto</translation></message>
     <message id="textures"><source>Patterns</source><translation>Estampas</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 fotos</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título e #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retocar</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 fotos</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Enviar para o Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Usar</translation></message>
     <message id="username"><source>Username</source><translation>Nome de usuário</translation></message>

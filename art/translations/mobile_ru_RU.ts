@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Правка</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Изменить</translation></message>
     <message id="effects"><source>Effects</source><translation>Эффекты</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 фото</translation></message>
     <message id="email"><source>E-mail</source><translation>Эл. почта</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>Неверный адрес эл. почты или пароль.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Этот адрес эл. почты уже используется.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook сейчас недоступен.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Открываем фото</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Подсветка</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 фото</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Блики</translation></message>
     <message id="flip"><source>Flip</source><translation>Отразить</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>По горизонтали</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Еда</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Забыли пароль?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>Введите адрес эл. почты, и мы вышлем вам новый.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 фото</translation></message>
     <message id="frames"><source>Frames</source><translation>Рамки</translation></message>
     <message id="free"><source>Free</source><translation>Любой</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Во весь экран</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Музыка</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Добавьте к фото название или теги.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Новое фото</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 фото</translation></message>
     <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Без контура</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>На этом устройстве не настроен сервер учётных записей.</translation></message>
@@ -167,6 +163,7 @@
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>В этом шрифте нет одного или нескольких ваших символов.</translation></message>
     <message id="onephoto"><source>1 Photo</source><translation>1 фото</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Видимость</translation></message>
+    <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
     <message id="ours"><source>Ours</source><translation>Наши</translation></message>
     <message id="outline"><source>Outline</source><translation>Контур</translation></message>
@@ -213,13 +210,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Нравится Zolvani?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Оценить</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Оценка</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 фото</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Фигуры</translation></message>
     <message id="share_more"><source>More</source><translation>Ещё</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Поделиться в Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Поделиться в Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Резкость</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 фото</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Тон кожи</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Умная резкость</translation></message>
     <message id="soften"><source>Soften</source><translation>Смягчение</translation></message>
@@ -240,10 +235,8 @@
     <message id="temperature"><source>Temperature</source><translation>Температура</translation></message>
     <message id="text"><source>Text</source><translation>Текст</translation></message>
     <message id="textures"><source>Patterns</source><translation>Узоры</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 фото</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Название и #теги</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ретушь</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 фото</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Загрузить в Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Выбрать</translation></message>
     <message id="username"><source>Username</source><translation>Имя пользователя</translation></message>

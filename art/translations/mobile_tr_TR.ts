@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>Düzenle</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>Metni düzenle</translation></message>
     <message id="effects"><source>Effects</source><translation>Efektler</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 Fotoğraf</translation></message>
     <message id="email"><source>E-mail</source><translation>E-posta</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>E-posta veya şifre yanlış.</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>Bu e-posta adresi zaten kullanılıyor.</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook şu anda kullanılamıyor.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Fotoğraf açılıyor</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Dolgu Işığı</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 Fotoğraf</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Flaş Parlaması</translation></message>
     <message id="flip"><source>Flip</source><translation>Çevir</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Yatay çevir</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>Yiyecekler</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>Şifreni mi unuttun?</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>E-posta adresini gir, sana yenisini gönderelim.</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 Fotoğraf</translation></message>
     <message id="frames"><source>Frames</source><translation>Çerçeveler</translation></message>
     <message id="free"><source>Free</source><translation>Serbest</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tam ekran</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>Müzik</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>Lütfen fotoğrafına bir başlık veya etiket ekle.</translation></message>
     <message id="new_photo"><source>New photo</source><translation>Yeni fotoğraf</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 Fotoğraf</translation></message>
     <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Kontur yok</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Bu cihazda ayarlanmış bir hesap sunucusu yok.</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>Bu yazı tipinde karakterlerinden biri veya birkaçı yok.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 Fotoğraf</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Opaklık</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Özgün renkler</translation></message>
     <message id="ours"><source>Ours</source><translation>Bizimkiler</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>Zolvani’yi sevdin mi?</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>Puan ver</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>Değerlendirme</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 Fotoğraf</translation></message>
     <message id="shapes"><source>Shapes</source><translation>Şekiller</translation></message>
     <message id="share_more"><source>More</source><translation>Diğer</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>Facebook’ta paylaş</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>Instagram’da paylaş</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>Keskinleştir</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 Fotoğraf</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>Ten Rengi</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>Akıllı Keskinlik</translation></message>
     <message id="soften"><source>Soften</source><translation>Yumuşat</translation></message>
@@ -240,11 +233,11 @@
     <message id="temperature"><source>Temperature</source><translation>Sıcaklık</translation></message>
     <message id="text"><source>Text</source><translation>Metin</translation></message>
     <message id="textures"><source>Patterns</source><translation>Desenler</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 Fotoğraf</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Başlık ve #etiketler</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Rötuş</translation></message>
     <message id="twophotos"><source>2 Photos</source><translation>2 Fotoğraf</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani’ye yükle</translation></message>
+    <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani'ye yükle</translation></message>
     <message id="use_photos"><source>Use</source><translation>Kullan</translation></message>
     <message id="username"><source>Username</source><translation>Kullanıcı adı</translation></message>
     <message id="username_is_being_used"><source>This username is already taken.</source><translation>Bu kullanıcı adı zaten alınmış.</translation></message>

@@ -80,7 +80,6 @@
     <message id="edit"><source>Edit</source><translation>編輯</translation></message>
     <message id="edit_text"><source>Edit text</source><translation>編輯文字</translation></message>
     <message id="effects"><source>Effects</source><translation>特效</translation></message>
-    <message id="eightphotos"><source>8 Photos</source><translation>8 張相片</translation></message>
     <message id="email"><source>E-mail</source><translation>電子郵件</translation></message>
     <message id="email_and_password_is_incorrect"><source>The e-mail or password is incorrect.</source><translation>電子郵件或密碼不正確。</translation></message>
     <message id="email_is_being_used"><source>This e-mail address is already in use.</source><translation>此電子郵件地址已有人使用。</translation></message>
@@ -94,7 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>目前無法使用 Facebook。</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>正在開啟相片</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>補光</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 張相片</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>去油光</translation></message>
     <message id="flip"><source>Flip</source><translation>翻轉</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>水平翻轉</translation></message>
@@ -104,7 +102,6 @@
     <message id="food"><source>Food</source><translation>美食</translation></message>
     <message id="forgot_password"><source>Forgot your password?</source><translation>忘記密碼？</translation></message>
     <message id="forgot_password_hint"><source>Enter your e-mail address and we will send you a new one.</source><translation>輸入你的電子郵件地址，我們會寄給你新密碼。</translation></message>
-    <message id="fourphotos"><source>4 Photos</source><translation>4 張相片</translation></message>
     <message id="frames"><source>Frames</source><translation>相框</translation></message>
     <message id="free"><source>Free</source><translation>自由</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全螢幕</translation></message>
@@ -157,7 +154,6 @@
     <message id="music"><source>Music</source><translation>音樂</translation></message>
     <message id="name_tag_should"><source>Please give your photo a title or tags.</source><translation>請為相片加上標題或標籤。</translation></message>
     <message id="new_photo"><source>New photo</source><translation>新相片</translation></message>
-    <message id="ninephotos"><source>9 Photos</source><translation>9 張相片</translation></message>
     <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
     <message id="no_outline"><source>No outline</source><translation>無外框</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>這台裝置尚未設定帳號伺服器。</translation></message>
@@ -165,7 +161,6 @@
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>此字型不支援其中一個或多個字元。</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 張相片</translation></message>
     <message id="opacity"><source>Opacity</source><translation>不透明度</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>原始顏色</translation></message>
     <message id="ours"><source>Ours</source><translation>內建</translation></message>
@@ -213,13 +208,11 @@
     <message id="settings_like_zolvani"><source>Do you like Zolvani?</source><translation>喜歡 Zolvani 嗎？</translation></message>
     <message id="settings_rate"><source>Rate</source><translation>給予評分</translation></message>
     <message id="settings_rating"><source>Rating</source><translation>評分</translation></message>
-    <message id="sevenphotos"><source>7 Photos</source><translation>7 張相片</translation></message>
     <message id="shapes"><source>Shapes</source><translation>形狀</translation></message>
     <message id="share_more"><source>More</source><translation>更多</translation></message>
     <message id="share_on_facebook"><source>Share on Facebook</source><translation>分享到 Facebook</translation></message>
     <message id="share_on_instagram"><source>Share on Instagram</source><translation>分享到 Instagram</translation></message>
     <message id="sharpen"><source>Sharpen</source><translation>銳化</translation></message>
-    <message id="sixphotos"><source>6 Photos</source><translation>6 張相片</translation></message>
     <message id="skincolor"><source>Skin Color</source><translation>膚色</translation></message>
     <message id="smart_sharpen"><source>Smart Sharpen</source><translation>智慧銳化</translation></message>
     <message id="soften"><source>Soften</source><translation>柔化</translation></message>
@@ -240,10 +233,8 @@
     <message id="temperature"><source>Temperature</source><translation>色溫</translation></message>
     <message id="text"><source>Text</source><translation>文字</translation></message>
     <message id="textures"><source>Patterns</source><translation>圖案</translation></message>
-    <message id="threephotos"><source>3 Photos</source><translation>3 張相片</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>標題與 #標籤</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>修飾</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 張相片</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>上傳到 Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>使用</translation></message>
     <message id="username"><source>Username</source><translation>使用者名稱</translation></message>

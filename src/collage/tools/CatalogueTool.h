@@ -23,11 +23,12 @@ protected:
     HostedView categoryList() { return {"Collage/tools/CategoryListView", this}; }
     HostedView tileList() { return {"Collage/tools/TileListView", this}; }
 
+    /// The layout categories keep their own names in every language.
     template <typename Preset>
     static QList<ThumbLabelEntry> rowsOf(const Catalogue<Preset>& catalogue) {
         QList<ThumbLabelEntry> rows;
-        for (const CatalogueCategory<Preset>& category : catalogue)
-            rows.push_back({.src = category.src, .lang = category.id});
+        for (const auto& [tp, name, id, src, presets] : catalogue)
+            rows.push_back({.src = src, .lang = tp == CatalogueType::Layouts ? QString() : id, .name = name});
         return rows;
     }
 };
