@@ -2,6 +2,7 @@
 
 #include "collage/canvas/PhotoGrid.h"
 #include "core/Shell.h"
+#include "core/Stage.h"
 #include "editor/EditorContainer.h"
 #include "photo/Upload.h"
 
@@ -15,8 +16,10 @@ constexpr int handOverMs = 500;
 CellVisit::CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload)
     : m_grid(grid), m_editor(editor), m_upload(upload) {
     connect(grid.photoOptionsMenu(), &PhotoOptionsMenu::editorWanted, this, &CellVisit::begin);
-    connect(&editor.topMenu(), &EditorTopMenu::cellEdited, &grid.photos(), &CellPhotos::setSelectedChildBitmapData);
+    connect(&editor.topMenu(), &EditorTopMenu::cellEdited, this, &CellVisit::handBack);
     connect(&editor.topMenu(), &EditorTopMenu::returnedToCollage, &grid.photos(), &CellPhotos::reBackup);
+    connect(&editor.history(), &History::aboutToReplacePhoto, this,
+            [this] { m_editor.topMenu().setBackToCollage(false); });
 }
 
 void CellVisit::begin() {
@@ -30,14 +33,21 @@ void CellVisit::begin() {
 void CellVisit::handOver() {
     Shell& shell = m_editor.services().shell;
     const Image photo = m_grid.photos().getSelectedChildBitmapData();
-    if (photo.isNull()) {
-        shell.closeProcessPanel();
+    shell.closeProcessPanel();
+    // The back key or another app may have led elsewhere in the meantime.
+    if (photo.isNull() || shell.currentState() != ViewState::Collage || m_editor.services().stage.showsPopUp())
         return;
-    }
+    m_visitor = m_grid.layout().selectedPhoto();
     m_grid.layout().backupAndDisposeBitmap(false);
-    m_editor.topMenu().setBackToCollage(true);
     shell.changeState(ViewState::PhotoEditor);
     m_upload.handleComplateNext(photo);
+    m_editor.topMenu().setBackToCollage(true);
     if (!m_editor.history().historyList().empty())
         shell.openGestureHelp(GestureHelp::Zoom);
+}
+
+void CellVisit::handBack(const Image& edited) {
+    // A photo that has arrived since may have taken the selection.
+    m_grid.layout().select(m_visitor);
+    m_grid.photos().setSelectedChildBitmapData(edited);
 }

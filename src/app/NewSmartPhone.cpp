@@ -194,6 +194,21 @@ void NewSmartPhone::onInvoke(const QStringList& arguments) {
         if (m_state == ViewState::PhotoEditor && m_upload.isOpenedActivity())
             m_upload.reopenNative();
     } else if (const QString path = UrlScheme::imagePath(arguments.first()); !path.isEmpty()) {
-        m_dashboard.handOver(path);
+        openHandedOver(path);
     }
+}
+
+void NewSmartPhone::openHandedOver(const QString& path) {
+    // An upload that has been asked for must take the picture that was showing then.
+    if (m_saveMenu.isStartingUpload()) {
+        m_waitingHandOver.start(100, [this, path] { openHandedOver(path); });
+        return;
+    }
+    // These are about the picture that is being left.
+    m_generalConfirmationPanel.cancel();
+    m_keyboardPanel.cancelbutton_clickHandler();
+    if (m_loginPanel)
+        m_loginPanel->closeIt();
+    m_saveMenu.dismiss();
+    m_dashboard.handOver(path);
 }

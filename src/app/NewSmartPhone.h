@@ -68,6 +68,7 @@ private:
     void iphoneXStatusBar();
     void onBackKey();
     void onInvoke(const QStringList& arguments);
+    void openHandedOver(const QString& path);
 
     Device& m_device;
     Stage& m_stage;
@@ -102,4 +103,5 @@ private:
     ViewState m_state = ViewState::Voy;
     ViewState m_oldState = ViewState::Voy;
     Delay m_reEnable;
+    Delay m_waitingHandOver;
 };

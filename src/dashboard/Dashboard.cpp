@@ -139,7 +139,8 @@ void Dashboard::collageClick() {
 }
 
 void Dashboard::backgroundClick() {
-    if (m_services.shell.currentState() != ViewState::Voy)
+    // Beneath the screen's own background there is no view to go back to.
+    if (m_isOpenedFromEditor)
         beforeClose();
 }
 
@@ -244,7 +245,7 @@ void Dashboard::pickerOpened() {
 void Dashboard::uploadComplateHandler() {
     if (!std::exchange(m_awaitsPhoto, false))
         return;
-    if (m_switchStep.isRunning() || isOpen())
+    if (m_switchStep.isRunning() || isOpen() || m_services.shell.currentState() != ViewState::PhotoEditor)
         pickerOpened();
     m_services.shell.openGestureHelp(GestureHelp::Zoom);
 }

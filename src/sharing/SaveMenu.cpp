@@ -167,6 +167,11 @@ void SaveMenu::back() {
         beforeClose();
 }
 
+void SaveMenu::dismiss() {
+    back();
+    beforeClose();
+}
+
 bool SaveMenu::isAndroid() const {
     return !m_services.device.profile().isIOS();
 }

@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void beforeClose();
     /// Closes the folder question, or else the title entry, or else the sheet.
     void back();
+    /// Closes the sheet together with whichever of the two is open.
+    void dismiss();
     /// From a title's submission until the busy indicator shows, nothing takes input, not even the back key.
     bool isStartingUpload() const { return m_uploader.isPreparing(); }
 

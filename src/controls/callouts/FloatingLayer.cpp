@@ -33,9 +33,9 @@ void FloatingLayer::place() {
     if (!m_owner || !isVisible() || !isComponentComplete())
         return;
     m_placement = BubblePlacement::of({.owner = ownerRect(),
-                                 .body = m_bodySize,
-                                 .arrowDepth = m_arrowDepth,
-                                 .screen = boundingRect().adjusted(m_margin, m_margin, -m_margin, -m_margin)});
+                                       .body = m_bodySize,
+                                       .arrowDepth = m_arrowDepth,
+                                       .screen = boundingRect().adjusted(m_margin, m_margin, -m_margin, -m_margin)});
     emit placementChanged();
 }
 

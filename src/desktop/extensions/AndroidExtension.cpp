@@ -1,6 +1,7 @@
 #include "desktop/extensions/AndroidExtension.h"
 
 #include "desktop/SystemApps.h"
+#include "desktop/screens/CameraScreen.h"
 #include "desktop/screens/PromptScreen.h"
 #include "platform/Device.h"
 
@@ -38,8 +39,12 @@ void AndroidExtension::addPermissionCalls() {
 
 void AndroidExtension::addPhotoCalls() {
     action("openGallery", [this](const Call& call) { openGallery(call); });
-    // The gallery closes as it answers, and has no items to restore.
-    ignore({"closeGallery", "serializeItems"});
+    action("closeGallery", [this](const Call&) {
+        m_apps.screens().cancelEvery<GalleryScreen>();
+        m_apps.screens().cancelEvery<CameraScreen>();
+    });
+    // The gallery has no items to restore.
+    ignore({"serializeItems"});
     for (const char* name : {"openCamera", "openAmazonCameraPreview"})
         action(name, [this](const Call& call) { m_apps.shootToFile(call.answer); });
     action("getOriginalImage", [this](const Call& call) {

@@ -17,6 +17,12 @@ public:
         return screen;
     }
 
+    template <typename Screen>
+    void cancelEvery() const {
+        for (Screen* screen : findChildren<Screen*>(Qt::FindDirectChildrenOnly))
+            screen->cancel();
+    }
+
 private:
     void back() const;
 

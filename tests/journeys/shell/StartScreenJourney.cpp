@@ -61,6 +61,7 @@ TEST_F(StartScreen, NeitherItsBackgroundNorACancelledPickLeavesAnEmptyScreen) {
         tapAtOnce(boundsOf("editorButton").center());
         wait(pickerTime);
         back();
+        tap("clickableBgGroup");
         ASSERT_TRUE(sees("backgroudContainer")) << pickerTime;
         EXPECT_EQ(boundsOf("collageButton").bottom(), 1136);
     }
