@@ -1,6 +1,7 @@
 #include "photo/FileStructure.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -44,20 +45,20 @@ QSize gifScreenOf(const QByteArray& gif) {
     return {qFromLittleEndian<quint16>(gif.data() + 6), qFromLittleEndian<quint16>(gif.data() + 8)};
 }
 
-QByteArray withoutCompressedTexts(const QByteArray& png) {
+QByteArray withoutMetadata(const QByteArray& png) {
     constexpr qsizetype signatureSize = 8;
-    // A chunk is its data's length, its type, the data and a checksum.
-    constexpr qsizetype chunkFrame = 12;
-    QByteArray kept;
-    qsizetype runStart = 0;
-    for (qsizetype at = signatureSize; at + chunkFrame <= png.size();) {
-        const QByteArrayView type(png.data() + at + 4, 4);
-        const qsizetype end = std::min(png.size(), at + chunkFrame + qFromBigEndian<quint32>(png.data() + at));
-        if (type == "zTXt" || type == "iTXt") {
-            kept.append(png.data() + runStart, at - runStart);
-            runStart = end;
-        }
-        at = end;
+    // A chunk is its data's length and its type, then the data, then a checksum.
+    constexpr qsizetype headSize = 8;
+    constexpr qsizetype checksumSize = 4;
+    constexpr QByteArrayView pixelChunks[] = {"IHDR", "PLTE", "tRNS", "IDAT", "IEND"};
+
+    QByteArray kept = png.left(signatureSize);
+    for (qsizetype at = signatureSize; at + headSize <= png.size();) {
+        const char* chunk = png.data() + at;
+        const qsizetype size = std::min(png.size() - at, headSize + qFromBigEndian<quint32>(chunk) + checksumSize);
+        if (std::ranges::count(pixelChunks, QByteArrayView(chunk + 4, 4)) > 0)
+            kept.append(chunk, size);
+        at += size;
     }
-    return runStart == 0 ? png : kept.append(png.data() + runStart, png.size() - runStart);
+    return kept;
 }

@@ -17,5 +17,6 @@ struct JpegScans {
 /// The size of a GIF file's background, which is decoded even where the reader reports only the first frame.
 QSize gifScreenOf(const QByteArray& gif);
 
-/// A PNG file without the compressed texts that the decoder would unpack, to a thousand times their size.
-QByteArray withoutCompressedTexts(const QByteArray& png);
+/// Only the chunks of a PNG file that make its pixels. For the others the decoder takes as much memory as they claim,
+/// and unpacks texts to a thousand times their size.
+QByteArray withoutMetadata(const QByteArray& png);

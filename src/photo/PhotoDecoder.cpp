@@ -104,7 +104,7 @@ QByteArray readPhotoBytes(const QString& path) {
 Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
     const QByteArray format = formatOf(bytes);
     QBuffer buffer;
-    buffer.setData(format == "png" ? withoutCompressedTexts(bytes) : bytes);
+    buffer.setData(format == "png" ? withoutMetadata(bytes) : bytes);
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(false);

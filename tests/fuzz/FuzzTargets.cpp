@@ -4,6 +4,7 @@
 #include "account/ServiceAnswer.h"
 #include "core/Settings.h"
 #include "photo/ExifData.h"
+#include "photo/FileStructure.h"
 #include "photo/PhotoDecoder.h"
 #include "platform/Files.h"
 #include "support/FakeDevice.h"
@@ -38,11 +39,13 @@ QByteArrayList exifSeeds() {
 
 /// Large pictures that are still allowed would take nearly all of the fuzzer's time.
 bool isSlowToDecode(QByteArray bytes) {
+    const QSize screen = bytes.startsWith("GIF") ? gifScreenOf(bytes) : QSize();
     return std::ranges::any_of(std::array{"jpeg", "png", "gif", "bmp"}, [&](const char* format) {
         QBuffer file(&bytes);
         QImageReader reader(&file, format);
         reader.setAutoDetectImageFormat(false);
-        const qint64 pixels = qint64{reader.size().width()} * reader.size().height();
+        const QSize size = reader.size().expandedTo(screen);
+        const qint64 pixels = qint64{size.width()} * size.height();
         return pixels > 100'000 && pixels < 250'000'000;
     });
 }

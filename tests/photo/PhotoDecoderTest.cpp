@@ -86,13 +86,17 @@ TEST(FileStructure, OnlyAJpegsOwnScansCount) {
     EXPECT_EQ(JpegScans(progressiveJpeg(quarters({64, 64}))).count, 10);
 }
 
-TEST(FileStructure, APngLosesItsCompressedTextsAndNothingElse) {
-    QImage picture = quarters({8, 8}).toQImage();
-    picture.setText("Latin", QString(1000, 'z'));
-    picture.setText("Cyrillic", QString(1000, u'я'));
+TEST(FileStructure, APngLosesItsMetadataAndKeepsItsPixels) {
+    QImage picture = Image::transparent({8, 8}, 0x80FF0000).toQImage().convertToFormat(QImage::Format_Indexed8);
+    picture.setText("Comment", QString(1000, 'z'));
     QBuffer file;
-    picture.save(&file, "png", 90);
-    EXPECT_EQ(withoutCompressedTexts(file.data()), encoded(quarters({8, 8}), "png"));
+    picture.save(&file, "png");
+    const QImage bare = QImage::fromData(withoutMetadata(file.data()));
+    EXPECT_EQ(bare.text(), "");
+    EXPECT_EQ(bare.pixel(4, 4), picture.pixel(4, 4));
+
+    const QByteArray header = file.data().left(33);
+    EXPECT_EQ(withoutMetadata(header + "\x77\x77\x77\x77tEXt"), header);
 }
 
 TEST(PhotoDecoder, ReadsOnlyRegularFiles) {
