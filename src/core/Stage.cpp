@@ -15,6 +15,12 @@ constexpr QRgb backgroundColor = 0x202734;
 /// Leaves room on the monitor for the title bar.
 constexpr double largestShareOfMonitor = 0.95;
 
+std::unique_ptr<QQmlEngine> makeEngine() {
+    // On a full disk Qt leaves cache files cut short, and crashes on them at every later start.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+    return std::make_unique<QQmlEngine>();
+}
+
 template <typename Item>
 Item* place(QQuickItem* parent, const QRectF& area) {
     auto* item = new Item(parent);
@@ -31,8 +37,8 @@ Stage::Screen Stage::screenOf(const DeviceProfile& profile) {
 
 Stage::Stage(const Screen& screen)
     : m_screenSize(screen.size), m_usableArea(PublicVarsList::usableArea(screen.size, screen.osDescription)),
-      m_gLength(m_usableArea.size(), screen.dpi), m_engine(std::make_unique<QQmlEngine>()),
-      m_window(std::make_unique<QQuickWindow>()), m_screen(place<QQuickItem>(m_window->contentItem(), m_usableArea)) {
+      m_gLength(m_usableArea.size(), screen.dpi), m_engine(makeEngine()), m_window(std::make_unique<QQuickWindow>()),
+      m_screen(place<QQuickItem>(m_window->contentItem(), m_usableArea)) {
     m_engine->addImportPath(":/qml");
     provideSingleton(*m_engine, *this);
     provideSingleton(*m_engine, m_gLength);

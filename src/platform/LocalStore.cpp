@@ -37,6 +37,9 @@ void LocalStore::clear() {
 }
 
 void LocalStore::flush() const {
+    // This needs no room, so that signing out lasts on a full disk too.
+    if (m_values.isEmpty() && QFile::remove(m_path))
+        return;
     try {
         replaceFile(m_path, QJsonDocument(m_values).toJson(), FileAccess::OwnerOnly);
     } catch (const FileError& error) {

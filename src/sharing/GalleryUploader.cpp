@@ -2,10 +2,8 @@
 
 #include "account/FeedGetAndPost.h"
 #include "core/Shell.h"
-#include "raster/Blend.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "raster/Image.h"
+#include "raster/JpegBytes.h"
 
 namespace {
 
@@ -13,13 +11,6 @@ using Outcome = UploadRequest::Outcome;
 
 constexpr int indicatorDelayMs = 400;
 constexpr int jpegQuality = 90;
-
-QByteArray jpegOf(const Image& picture) {
-    QBuffer buffer;
-    if (!Image(flattened(picture)).toQImage().save(&buffer, "JPEG", jpegQuality))
-        throw std::runtime_error("The picture cannot be encoded");
-    return buffer.data();
-}
 
 } // namespace
 
@@ -65,7 +56,7 @@ void GalleryUploader::send(int upload, UploadRequest request, const Image& pictu
     };
     try {
         request.size = picture.size();
-        request.jpeg = jpegOf(picture);
+        request.jpeg = jpegBytes(picture, jpegQuality);
         request.postToZolvani(m_device, m_zvFeeds, {this, end});
     } catch (const std::exception&) {
         end(Outcome::Refused);

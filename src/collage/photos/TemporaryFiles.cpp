@@ -1,10 +1,10 @@
 #include "collage/photos/TemporaryFiles.h"
 
+#include "platform/Files.h"
 #include "platform/Folders.h"
-#include "raster/Blend.h"
+#include "raster/JpegBytes.h"
 
 #include <QDir>
-#include <QImage>
 
 namespace {
 
@@ -25,19 +25,14 @@ TemporaryFiles::TemporaryFiles(const Folders& folders, DeviceProfile::Platform p
                "/.collagetmp") {}
 
 QString TemporaryFiles::writeEffectedFile(const Image& image, QDateTime time) const {
-    const QImage onWhite = (image.isOpaque() ? image : Image(flattened(image))).toQImage();
-    if (!QDir().mkpath(m_folder))
+    const auto pathAt = [this](const QDateTime& moment) { return m_folder + '/' + nameAt(moment); };
+    for (int attempt = 1; attempt < namesInAMinute && QFile::exists(pathAt(time)); ++attempt)
+        time = time.addMSecs(1);
+    try {
+        return writeNewFile(pathAt(time), jpegBytes(image, jpegQuality));
+    } catch (const std::exception&) {
         return {};
-    for (int attempt = 0; attempt < namesInAMinute; ++attempt, time = time.addMSecs(1)) {
-        QFile file(m_folder + '/' + nameAt(time));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        if (onWhite.save(&file, "jpeg", jpegQuality) && file.flush())
-            return file.fileName();
-        file.remove();
-        break;
     }
-    return {};
 }
 
 void TemporaryFiles::remove(const QString& path) const {

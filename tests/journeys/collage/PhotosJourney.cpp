@@ -1,6 +1,7 @@
 #include "CollageJourney.h"
 #include "platform/Files.h"
 #include "raster/Geometry.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -151,6 +152,20 @@ TEST_F(CollagePhotos, ACellIsEditedInTheEditorWhileTheOthersStayAsTheyWere) {
     EXPECT_NEAR(qRed(edited), qGreen(edited), 4);
     const QRect others(768, 0, 768, 1536);
     EXPECT_EQ(Image(window(after, others)), Image(window(before, others)));
+}
+
+TEST_F(CollagePhotos, AnEditedPhotoThatCannotBeWrittenStaysInMemory) {
+    openCollageWith({"red.png", "green.png"});
+    const FullDisk disk(200);
+    editSelectedPhotoToGrey();
+    const Image edited = render();
+    EXPECT_THAT(temporaryFiles(), testing::IsEmpty());
+
+    tapCanvas(topRight);
+    tap("photoEditorButton");
+    back();
+    tap("OK");
+    EXPECT_EQ(render(), edited);
 }
 
 TEST_F(CollagePhotos, TheCollageIsTheSameAfterATimeInTheEditor) {

@@ -1,7 +1,7 @@
 #include "DeviceJourney.h"
-#include "RawFixture.h"
 #include "desktop/extensions/AndroidExtension.h"
 #include "platform/Files.h"
+#include "support/RawFixture.h"
 
 #include <QFile>
 

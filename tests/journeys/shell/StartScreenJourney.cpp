@@ -67,6 +67,18 @@ TEST_F(StartScreen, NeitherItsBackgroundNorACancelledPickLeavesAnEmptyScreen) {
     }
 }
 
+TEST_F(StartScreen, OnlyTheFirstPhotoBringsTheZoomHelp) {
+    showsHelp = true;
+    openPhoto(flat({300, 200}, 0x808080));
+    EXPECT_TRUE(sees(qtTrId("help_zoom_title")));
+    tap("gestureHelp");
+    EXPECT_FALSE(sees("gestureHelp"));
+
+    restart();
+    openPhoto(flat({300, 200}, 0x808080));
+    EXPECT_FALSE(sees("gestureHelp"));
+}
+
 TEST_F(StartScreen, AStoredPhotoThatIsGoneLeadsToThePicker) {
     openPhoto(flat({300, 200}, 0x808080));
     QFile::remove(settings().currentUploadedFile());

@@ -1,0 +1,14 @@
+#include "raster/JpegBytes.h"
+
+#include "raster/Blend.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <stdexcept>
+
+QByteArray jpegBytes(const Image& image, int quality) {
+    QBuffer buffer;
+    if (!Image(flattened(image)).toQImage().save(&buffer, "jpeg", quality))
+        throw std::runtime_error("The picture cannot be encoded");
+    return buffer.data();
+}
