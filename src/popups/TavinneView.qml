@@ -34,8 +34,10 @@ Dialog {
 
             MyButton {
                 anchors.right: parent.right
+                // The cross is small, so the button reaches well past it.
+                anchors.rightMargin: -Metrics.v(24)
                 anchors.verticalCenter: parent.verticalCenter
-                width: Metrics.v(24)
+                width: Metrics.v(72)
                 height: width
                 text: qsTrId("close")
                 sourceIcon: "close"

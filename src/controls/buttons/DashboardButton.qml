@@ -27,7 +27,7 @@ PushButton {
 
             anchors.verticalCenter: parent.verticalCenter
             x: Metrics.w(30)
-            width: Math.min(height, Metrics.w(80))
+            width: Math.min(height, Metrics.w(66))
             height: Metrics.v(button.sourceHeight)
             color: button.iconColor
         }

@@ -26,7 +26,7 @@ PushButton {
     }
 
     Label {
-        x: Metrics.w(3)
+        x: Metrics.w(6)
         y: Metrics.h(146)
         width: cell.width - 2 * x
         height: Metrics.h(30)

@@ -57,7 +57,7 @@ MySkinnablePopUpContainerSkin {
                     y: txt.padding
                     width: txt.width - 2 * x
                     text: qsTrId("your_text")
-                    color: Theme.outline
+                    color: Theme.inkSoft
                     font.pixelSize: txt.font.pixelSize
                     font.weight: Font.Light
                     horizontalAlignment: txt.horizontalAlignment

@@ -88,6 +88,11 @@ TEST_P(Tour, Account) {
     reach("titleField");
     wait(5000);
     stop("account-title");
+
+    restart();
+    stop("account-start");
+    go({"settingsButton", "zolvaniToggle"});
+    stop("account-sign-out");
 }
 
 TEST_P(Tour, SaveSheet) {
@@ -161,7 +166,10 @@ TEST_P(Tour, EditFramesAndOverlays) {
     stop("edit-straighten");
     back();
     go({"brightness"});
+    press(boundsOf("thumb").center());
+    moveTo(boundsOf("s1slider").bottomRight());
     stop("edit-slider");
+    release();
     go({"applyButton"});
     stopAndBrowse("edit-further");
     go({"historyButton"});
@@ -169,11 +177,14 @@ TEST_P(Tour, EditFramesAndOverlays) {
     go({"Original", "full_screen"});
     stop("editor-full-screen");
     back();
+    go({"color"});
+    stop("edit-color");
+    back();
     back();
 
-    go({"frames", "Instant 2"});
-    stop("frames");
-    go({"Instant 2"});
+    go({"frames"});
+    stopAndBrowse("frames");
+    go({"Instant 2", "Instant 2"});
     stop("frames-settings");
     back();
     back();
@@ -200,6 +211,7 @@ TEST_P(Tour, EffectsAndTouchUps) {
     stopAtHelp("paint");
     stop("effects-paint");
     back();
+    stopAndBrowse("effects-further");
     back();
 
     go({"touchup"});

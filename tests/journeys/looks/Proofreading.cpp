@@ -76,6 +76,10 @@ const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
 QStringList proofread(const Stage& stage) {
     QStringList faults;
     for (const QQuickItem* item : Scene::touchableItems(stage)) {
+        const QString source = item->property("source").toString();
+        if (item->inherits("PictureView") && !source.isEmpty() && item->implicitWidth() == 0)
+            faults << QString("\"%1\" names no picture").arg(source);
+
         const QString text = item->property("text").toString();
         if (!item->inherits("QQuickText") || text.isEmpty() || Scene::visiblePartOf(stage, *item).isEmpty())
             continue;
