@@ -43,6 +43,11 @@ TEST_P(Saving, ARedPhotoIsSavedRedAtFullSizeAndTheThirdSaveAsksForARating) {
     EXPECT_TRUE(comesToSee("ratePanel"));
 }
 
+TEST_P(Saving, AClearPhotoIsSavedWhite) {
+    openSheet(profile(), Image::transparent({400, 300}));
+    EXPECT_THAT(saveToGallery(), ColourNear(255, 255, 255));
+}
+
 TEST_P(Saving, AnUnwritableGalleryWarnsAndTheRowWorksAgain) {
     openSheet(profile());
     ASSERT_TRUE(QDir(folders().pictures).removeRecursively());
