@@ -39,6 +39,8 @@ QByteArrayList exifSeeds() {
 
 /// Large pictures that are still allowed would take nearly all of the fuzzer's time.
 bool isSlowToDecode(QByteArray bytes) {
+    if (bytes.startsWith("\x89PNG"))
+        bytes = withoutMetadata(bytes);
     const QSize screen = bytes.startsWith("GIF") ? gifScreenOf(bytes) : QSize();
     return std::ranges::any_of(std::array{"jpeg", "png", "gif", "bmp"}, [&](const char* format) {
         QBuffer file(&bytes);
