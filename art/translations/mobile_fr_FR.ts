@@ -93,8 +93,6 @@
     <message id="facebook_not_available"><source>Facebook is not available right now.</source><translation>Facebook n’est pas disponible pour le moment.</translation></message>
     <message id="fetching_image"><source>Opening the photo</source><translation>Ouverture de la photo</translation></message>
     <message id="fill_light"><source>Fill Light</source><translation>Éclaircir</translation></message>
-    <message id="fivephotos"><source>5 Photos</source><translation>5 photos</translation></message>
-    <message id="fill_light"><source>Fill Light</source><translation>Lumière d’appoint</translation></message>
     <message id="flashspot"><source>Flash Spot</source><translation>Reflets</translation></message>
     <message id="flip"><source>Flip</source><translation>Retourner</translation></message>
     <message id="flip_horizontal"><source>Flip horizontally</source><translation>Miroir horizontal</translation></message>

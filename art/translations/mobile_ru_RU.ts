@@ -161,9 +161,7 @@
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>
     <message id="one_or_more_character_is_not_supported"><source>This font lacks one or more of your characters.</source><translation>В этом шрифте нет одного или нескольких ваших символов.</translation></message>
-    <message id="onephoto"><source>1 Photo</source><translation>1 фото</translation></message>
     <message id="opacity"><source>Opacity</source><translation>Видимость</translation></message>
-    <message id="opacity"><source>Opacity</source><translation>Непрозрачность</translation></message>
     <message id="original_colors"><source>Original colors</source><translation>Исходные цвета</translation></message>
     <message id="ours"><source>Ours</source><translation>Наши</translation></message>
     <message id="outline"><source>Outline</source><translation>Контур</translation></message>

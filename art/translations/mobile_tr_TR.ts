@@ -235,9 +235,7 @@
     <message id="textures"><source>Patterns</source><translation>Desenler</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Başlık ve #etiketler</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Rötuş</translation></message>
-    <message id="twophotos"><source>2 Photos</source><translation>2 Fotoğraf</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani’ye yükle</translation></message>
-    <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani'ye yükle</translation></message>
     <message id="use_photos"><source>Use</source><translation>Kullan</translation></message>
     <message id="username"><source>Username</source><translation>Kullanıcı adı</translation></message>
     <message id="username_is_being_used"><source>This username is already taken.</source><translation>Bu kullanıcı adı zaten alınmış.</translation></message>

@@ -133,7 +133,7 @@ TEST_P(Tour, Collage) {
     stop("collage-clear");
     go({"cancel", "layouts"});
     stopAndBrowse("collage-layouts");
-    go({"ninephotos"});
+    go({"9 Photos"});
     stop("collage-layout-tiles");
     back();
     back();
