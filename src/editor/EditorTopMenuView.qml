@@ -9,8 +9,19 @@ Item {
     required property EditorTopMenu presenter
 
     MyLabelButton {
-        objectName: view.presenter.isBackToCollage ? "backToCollageButton" : "homeButton"
-        text: view.presenter.isBackToCollage ? qsTrId("back") : qsTrId("home")
+        objectName: "homeButton"
+        text: qsTrId("home")
+        visible: !view.presenter.isBackToCollage
+        onClicked: view.presenter.backButton_clickHandler()
+    }
+
+    MyIconLabelButton {
+        objectName: "backToCollageButton"
+        x: Theme.margin
+        text: qsTrId("back")
+        sourceIcon: "back"
+        sourceWidth: 34
+        visible: view.presenter.isBackToCollage
         onClicked: view.presenter.backButton_clickHandler()
     }
 

@@ -5,23 +5,25 @@ import Zolvani.Controls
 PushButton {
     id: button
 
-    property string fontName: Theme.fontFamily
-    property int fontSize: Theme.fontTitle
+    property alias face: labelDisplay.font
     property color textColor: Theme.ink
     property alias sourceIcon: iconDisplay.source
 
-    contentItem: Label {
+    contentItem: Text {
+        id: labelDisplay
+
         text: button.text
+        textFormat: Text.PlainText
         color: button.textColor
-        font.family: button.fontName
-        font.pixelSize: button.fontSize
+        elide: Text.ElideRight
+        verticalAlignment: Text.AlignVCenter
     }
 
     PictureView {
         id: iconDisplay
 
         anchors.centerIn: parent
-        width: button.fontSize
-        height: button.fontSize
+        width: Theme.fontTitle
+        height: width
     }
 }

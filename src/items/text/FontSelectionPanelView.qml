@@ -20,7 +20,7 @@ ListView {
     Component.onCompleted: showChosen()
     Accessible.role: Accessible.List
 
-    delegate: PushButton {
+    delegate: FontOptionButtonAs {
         id: row
 
         required property string modelData
@@ -31,6 +31,8 @@ ListView {
         leftPadding: Math.round((view.width - Metrics.w(480)) / 2)
         rightPadding: leftPadding + Metrics.w(56)
         text: modelData
+        face: view.presenter.faceOf(modelData, Theme.fontTitle)
+        textColor: selected ? Theme.accent : Theme.ink
         // The glyphs of some device fonts are far taller than their line.
         clip: true
         onClicked: view.presenter.choose(modelData)
@@ -44,15 +46,6 @@ ListView {
                 width: Metrics.w(480)
                 borderColor: Theme.line
             }
-        }
-
-        contentItem: Text {
-            text: row.text
-            textFormat: Text.PlainText
-            font: view.presenter.faceOf(row.text, Theme.fontTitle)
-            color: row.selected ? Theme.accent : Theme.ink
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
         }
 
         PictureView {
