@@ -1,15 +1,15 @@
 #include "photo/PhotoDecoder.h"
 
+#include "imaging/blocks/ImageUtils.h"
 #include "photo/ExifData.h"
 #include "photo/FileStructure.h"
-#include "raster/Blend.h"
-#include "raster/Geometry.h"
-#include "raster/Resample.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+using ImageUtils::Turn;
 
 namespace {
 
@@ -38,28 +38,33 @@ QByteArray formatOf(const QByteArray& bytes) {
     throw UnusablePhoto("not a JPEG, PNG, GIF or BMP picture");
 }
 
-int quarterTurnsOf(const QByteArray& bytes) {
+Turn uprightTurnOf(const QByteArray& bytes) {
     switch (ExifData(bytes).orientation().value_or(1)) {
-    case 6: return 1;
-    case 3: return 2;
-    case 8: return 3;
-    default: return 0;
+    case 6: return Turn::Right;
+    case 3: return Turn::Down;
+    case 8: return Turn::Left;
+    default: return Turn::None;
     }
 }
 
-QSize fittedSize(QSize photo, QSize box) {
-    if (std::max(photo.width(), photo.height()) <= std::max(box.width(), box.height()))
-        return photo;
-    if ((photo.width() < photo.height()) != (box.width() < box.height()))
-        box.transpose();
-    return photo.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1});
+bool exceeds(QSize photo, std::optional<QSize> box) {
+    return box && std::max(photo.width(), photo.height()) > std::max(box->width(), box->height());
 }
 
-/// The smallest size that the JPEG decoder yields by itself and that still covers the wanted one.
-QSize reducedSize(QSize stored, QSize wanted) {
+/// A photo, decoded from one of the size `stored`, turned and then fitted if that size exceeds the box.
+Image turnedAndFitted(const Image& photo, QSize stored, std::optional<QSize> box, Turn turn) {
+    using namespace ImageUtils;
+    if (exceeds(stored, box))
+        return matrixResizeImage(photo, *box, {.ground = onWhite, .turn = turn, .orientBox = true, .reducedFrom = stored});
+    return turn == Turn::None ? photo : onlyRotation(turn, photo, onWhite);
+}
+
+/// The smallest size that the JPEG decoder yields by itself and that need not be enlarged to fit the box.
+QSize reducedSize(QSize stored, QSize box) {
+    const double scale = ImageUtils::fitScale(stored, ImageUtils::boxAlong(stored, box));
     for (int divisor = strongestJpegReduction; divisor > 1; divisor /= 2) {
         const QSize reduced(stored.width() / divisor, stored.height() / divisor);
-        if (reduced.width() >= wanted.width() && reduced.height() >= wanted.height())
+        if (divisor * scale <= 1 && !reduced.isEmpty())
             return reduced;
     }
     return stored;
@@ -112,21 +117,16 @@ Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
     const QSize stored = reader.size();
     if (stored.isEmpty())
         throw UnusablePhoto("the picture is damaged");
-    const QSize wanted = intake.box ? fittedSize(stored, *intake.box) : stored;
-    const QSize decoded = format == "jpeg" ? reducedSize(stored, wanted) : stored;
+    const QSize decoded = format == "jpeg" && exceeds(stored, intake.box) ? reducedSize(stored, *intake.box) : stored;
     if (isTooLarge(bytes, format, stored) || pixelsOf(decoded) > mostDecodedPixels)
         throw UnusablePhoto("the picture is too large");
     if (decoded != stored)
         reader.setScaledSize(decoded);
 
-    Image photo = read(reader);
+    const Image photo = read(reader);
     // A GIF may turn out larger than its reader said.
-    if (decoded != stored)
-        photo = flattened(stretched(photo, wanted));
-    else if (intake.box)
-        photo = fittedPhoto(photo, *intake.box);
-    const int quarterTurns = intake.upright ? quarterTurnsOf(bytes) : 0;
-    return quarterTurns == 0 ? photo : reoriented(photo, {.quarterTurns = quarterTurns});
+    return turnedAndFitted(photo, decoded != stored ? stored : photo.size(), intake.box,
+                           intake.upright ? uprightTurnOf(bytes) : Turn::None);
 }
 
 Image loadPhoto(const QString& path, const Intake& intake) {
@@ -134,6 +134,5 @@ Image loadPhoto(const QString& path, const Intake& intake) {
 }
 
 Image fittedPhoto(const Image& photo, QSize box) {
-    const QSize size = fittedSize(photo.size(), box);
-    return size == photo.size() ? photo : Image(flattened(stretched(photo, size)));
+    return turnedAndFitted(photo, photo.size(), box, Turn::None);
 }

@@ -34,10 +34,13 @@ Image turned(const Image& source, Turn turn) {
     return reoriented(source, {.quarterTurns = static_cast<int>(turn)});
 }
 
-/// The source scaled and then turned. What the cut size loses is at the right and the bottom of the turned picture.
-Image scaled(const Image& source, double factorX, double factorY, Turn turn = Turn::None) {
-    const QSize size(cutSide(source.width() * factorX), cutSide(source.height() * factorY));
-    QRectF part(QPointF(), QSizeF(size.width() / factorX, size.height() / factorY).boundedTo(source.size()));
+/// The source, taken to be of size `whole`, scaled and then turned. What the cut size loses is at the right and the
+/// bottom of the turned picture.
+Image scaled(const Image& source, QSize whole, double factorX, double factorY, Turn turn = Turn::None) {
+    const QSize size(cutSide(whole.width() * factorX), cutSide(whole.height() * factorY));
+    const QSizeF kept(size.width() / factorX * (1.0 * source.width() / whole.width()),
+                      size.height() / factorY * (1.0 * source.height() / whole.height()));
+    QRectF part(QPointF(), kept.boundedTo(source.size()));
     if (turn == Turn::Down || turn == Turn::Left)
         part.moveRight(source.width());
     if (turn == Turn::Down || turn == Turn::Right)
@@ -46,17 +49,13 @@ Image scaled(const Image& source, double factorX, double factorY, Turn turn = Tu
 }
 
 Image fitted(const Image& source, QSizeF box, const ResizeOptions& options) {
-    const double w = source.width();
-    const double h = source.height();
-    if (options.orientBox || options.turn != Turn::None) {
-        const double longer = std::max(box.width(), box.height());
-        const double shorter = std::min(box.width(), box.height());
-        box = {w < h ? shorter : longer, w > h ? shorter : longer};
-    }
+    const QSize whole = options.reducedFrom.value_or(source.size());
+    if (options.orientBox || options.turn != Turn::None)
+        box = boxAlong(whole, box);
     if (box.isEmpty())
         throw std::invalid_argument("Nothing fits into an empty box");
-    const double scale = fitScale(source.size(), box);
-    return scaled(source, scale, scale, options.turn);
+    const double scale = fitScale(whole, box);
+    return scaled(source, whole, scale, scale, options.turn);
 }
 
 int ceiling(double value) {
@@ -84,6 +83,12 @@ Layer centreWindow(const Image& source, QSizeF box) {
 }
 
 } // namespace
+
+QSizeF boxAlong(QSize size, QSizeF box) {
+    const double longer = std::max(box.width(), box.height());
+    const double shorter = std::min(box.width(), box.height());
+    return {size.width() < size.height() ? shorter : longer, size.width() > size.height() ? shorter : longer};
+}
 
 double fitScale(QSize size, QSizeF box) {
     // The order of these divisions decides whether a side comes out a hair below a whole number.
@@ -124,7 +129,7 @@ Image aspectRatioCrop(const Image& source, double ratio, std::optional<double> p
 }
 
 Image ResizeToScaleFactor(const Image& source, double factorX, double factorY) {
-    return scaled(source, factorX, factorY).asTransparent();
+    return scaled(source, source.size(), factorX, factorY).asTransparent();
 }
 
 Image generateThumb(const Image& source, QSizeF box) {

@@ -34,7 +34,12 @@ struct ResizeOptions {
     Turn turn = Turn::None;
     /// A fit lays the box's longer side along the picture's.
     bool orientBox = false;
+    /// The source is a reduced copy of a picture of this size, and a fit comes out as it would from that picture.
+    std::optional<QSize> reducedFrom;
 };
+
+/// The box with its longer side along the picture's. A square picture gets the longer side both ways.
+QSizeF boxAlong(QSize size, QSizeF box);
 
 /// The largest scale at which a picture of that size fits into the box.
 double fitScale(QSize size, QSizeF box);
