@@ -71,7 +71,7 @@ TEST(Frames, PutThePhotoAtTheWorkedPlaces) {
     };
     const std::vector<Case> cases{
         {"Basic Black", {1000, 500}, false, {1000, 500}, {60, 30, 879, 439}},
-        {"Fit to Square", {1200, 800}, false, {800, 800}, {0, 133, 800, 533}},
+        {"Fit to Square", {1200, 800}, false, {800, 800}, {0, 134, 800, 532}},
         {"Rounded", {1000, 500}, false, {1000, 500}, {50, 25, 900, 450}},
         {"Drop Shadow", {800, 400}, false, {800, 400}, {60, 30, 680, 340}},
         {"Postage", {900, 900}, false, {900, 900}, {104, 104, 692, 692}},
@@ -89,6 +89,15 @@ TEST(Frames, PutThePhotoAtTheWorkedPlaces) {
         EXPECT_EQ(result.size(), each.result) << each.name;
         EXPECT_EQ(photoIn(result), each.window) << each.name;
     }
+}
+
+TEST(Frames, FitToSquareCentresThePhotoToAFractionOfAPixel) {
+    // The photo spans the rows from 133.33 to 666.67.
+    const Image square = FramesAction::doCall(quarters({1200, 800}), frame("Fit to Square"));
+    EXPECT_THAT(square.pixel(0, 133), ColourNear(255, 85, 85));
+    EXPECT_THAT(square.pixel(0, 399), ColourNear(255, 0, 0));
+    EXPECT_THAT(square.pixel(0, 400), ColourNear(0, 0, 255));
+    EXPECT_THAT(square.pixel(0, 666), ColourNear(85, 85, 255));
 }
 
 TEST(Frames, ThePhotoThatIsMultipliedOnMeetsTheWhiteOfItsCard) {

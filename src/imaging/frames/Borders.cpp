@@ -4,9 +4,11 @@
 #include "imaging/frames/FrameEntry.h"
 #include "imaging/frames/FrameParts.h"
 #include "raster/Geometry.h"
+#include "raster/Painting.h"
 #include "raster/Resample.h"
 #include "raster/Shadow.h"
 
+#include <QPainter>
 #include <algorithm>
 
 namespace {
@@ -43,7 +45,13 @@ Image basicBorder(const Image& photo, double amount, QRgb colour) {
 
 Image squareFit(const Image& photo, QRgb colour) {
     const int side = std::min(photo.width(), photo.height());
+    const int longer = std::max(photo.width(), photo.height());
     const QSize square(side, side);
-    const QSize fitted = (photo.size() * ImageUtils::fitScale(photo.size(), square)).expandedTo({1, 1});
-    return flattened(centred(stretched(photo, fitted), square), colour);
+    const QPointF bars((longer - photo.width()) / 2.0, (longer - photo.height()) / 2.0);
+    const double scale = 1.0 * side / longer;
+    // The photo's edges seldom fall between two pixels.
+    const Image covered = painted(square, [&](QPainter& painter) {
+        painter.fillRect(QRectF(bars * scale, QSizeF(photo.size()) * scale), Qt::black);
+    });
+    return flattened(masked(stretched(photo, square, {-bars, QSizeF(longer, longer)}), covered), colour);
 }
