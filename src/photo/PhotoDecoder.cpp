@@ -55,7 +55,8 @@ bool exceeds(QSize photo, std::optional<QSize> box) {
 Image turnedAndFitted(const Image& photo, QSize stored, std::optional<QSize> box, Turn turn) {
     using namespace ImageUtils;
     if (exceeds(stored, box))
-        return matrixResizeImage(photo, *box, {.ground = onWhite, .turn = turn, .orientBox = true, .reducedFrom = stored});
+        return matrixResizeImage(photo, *box,
+                                 {.ground = onWhite, .turn = turn, .orientBox = true, .reducedFrom = stored});
     return turn == Turn::None ? photo : onlyRotation(turn, photo, onWhite);
 }
 

@@ -1,0 +1,74 @@
+#include "assets/AssetRegistry.h"
+#include "support/Pictures.h"
+
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+/// Runs the built program with no display, in a folder that holds the grey photo "in.png".
+class Render : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(flat({80, 60}, 0x808080).toQImage().save(path("in.png"))); }
+
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+
+    /// The exit code, or -1 for a crash, and what was written to stderr.
+    std::pair<int, std::string> run(const QString& line) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(name);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_folder.path());
+        process.start(RENDER_PROGRAM, QProcess::splitCommand(line));
+        const bool ended = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit;
+        return {ended ? process.exitCode() : -1, process.readAllStandardError().toStdString()};
+    }
+
+    Image resultOf(const QString& command, const QString& output = "out.png") const {
+        EXPECT_THAT(run(command + " in.png " + output), testing::Pair(0, "")) << qPrintable(command);
+        return Image::fromQImage(QImage(path(output)));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+TEST_F(Render, EachCommandWritesItsPicture) {
+    const std::pair<const char*, QRgb> middles[] = {
+        {"effect sepia", qRgb(166, 122, 63)},         {"effect duotone1", qRgb(148, 142, 129)},
+        {"edit brightness -28", qRgb(100, 100, 100)}, {"edit color 0xDDC9AE", qRgb(144, 124, 97)},
+        {"touchup blush", qRgb(147, 126, 130)},       {"load 1MP", qRgb(128, 128, 128)},
+    };
+    for (const auto& [command, middle] : middles) {
+        const Image result = resultOf(command);
+        ASSERT_THAT(result, HasSize(80, 60)) << command;
+        EXPECT_EQ(colourOf(result), middle) << command;
+    }
+    EXPECT_THAT(resultOf(R"(frame "Fit to Square")", "out.jpg"), HasSize(60, 60));
+    EXPECT_EQ(QImageReader::imageFormat(path("out.png")), "png");
+    EXPECT_EQ(QImageReader::imageFormat(path("out.jpg")), "jpeg");
+}
+
+TEST_F(Render, ArtWritesEveryPictureUnderItsKey) {
+    ASSERT_THAT(run("art icons icons"), testing::Pair(0, ""));
+    for (const QString& key : IconsResource.keys())
+        EXPECT_FALSE(QImage(path("icons/" + key + ".png")).isNull()) << qPrintable(key);
+}
+
+TEST_F(Render, UnusableInputIsOneLineAndNoFile) {
+    ASSERT_TRUE(QFile::copy(path("in.png"), path("cut.png")));
+    ASSERT_TRUE(QFile::resize(path("cut.png"), QFileInfo(path("in.png")).size() - 30));
+    for (const char* line :
+         {"", "effect sepia in.png", "effect Sepia in.png out.png", "effect instant4 in.png out.png",
+          "effect sepia missing.png out.png", "effect sepia cut.png out.png", "effect sepia in.png in.png/out.png",
+          "edit crop 1 in.png out.png", "edit blur nan in.png out.png", "touchup \"a\nb\" in.png out.png",
+          "frame Oval in.png out.png", "load 99MP in.png out.png", "load 1MP cut.png out.png", "art hats out.png"}) {
+        EXPECT_THAT(run(line), testing::Pair(1, testing::MatchesRegex("render: [^\n]+\n"))) << line;
+        EXPECT_FALSE(QFile::exists(path("out.png"))) << line;
+    }
+}
+
+} // namespace
