@@ -14,6 +14,7 @@ QStringList keysOf(const QString& locale) {
     for (QXmlStreamReader xml(&file); !xml.atEnd();)
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"message")
             keys << xml.attributes().value("id").toString();
+    EXPECT_EQ(keys.removeDuplicates(), 0) << qPrintable(locale);
     return keys;
 }
 
