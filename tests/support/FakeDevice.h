@@ -44,11 +44,10 @@ public:
 
     /// Throws when no call of that name was made.
     Call lastCall(const QString& name) const {
-        for (auto made = calls.rbegin(); made != calls.rend(); ++made) {
-            if (made->name == name)
-                return *made;
-        }
-        throw std::logic_error("The device was never asked for " + name.toStdString());
+        const auto made = std::ranges::find(calls.rbegin(), calls.rend(), name, &Call::name);
+        if (made == calls.rend())
+            throw std::logic_error("The device was never asked for " + name.toStdString());
+        return *made;
     }
 
     bool hasExtensions = true;

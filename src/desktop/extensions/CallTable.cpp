@@ -16,8 +16,8 @@ QImage CallTable::Call::picture(int index) const {
     return image;
 }
 
-void CallTable::query(const QString& name, std::function<QVariant(const Call&)> handler) {
-    m_handlers.insert(name, std::move(handler));
+void CallTable::query(const QString& name, const std::function<QVariant(const Call&)>& handler) {
+    m_handlers.insert(name, handler);
 }
 
 void CallTable::fact(const QString& name, const QVariant& value) {

@@ -25,7 +25,7 @@ protected:
     };
 
     /// A call that returns a value at once.
-    void query(const QString& name, std::function<QVariant(const Call&)> handler);
+    void query(const QString& name, const std::function<QVariant(const Call&)>& handler);
     /// A call whose value never changes.
     void fact(const QString& name, const QVariant& value);
     /// A call that returns nothing, and may answer later.

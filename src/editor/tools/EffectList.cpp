@@ -33,7 +33,7 @@ void EffectList::putFirst(const QStringList& favoriteIds) {
         row.bmp = std::ranges::find(m_rows, row.id, &EffectEntry::id)->bmp;
         row.isFavorite = favoriteIds.contains(row.id);
     }
-    std::ranges::stable_partition(rows, &EffectEntry::isFavorite);
+    std::ranges::stable_sort(rows, std::greater(), &EffectEntry::isFavorite);
 
     beginResetModel();
     m_rows = std::move(rows);

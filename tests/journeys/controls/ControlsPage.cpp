@@ -54,7 +54,7 @@ std::vector<std::string> ControlsPage::notes() {
 
 QVariant ControlsPage::run(const QString& script) {
     QQmlExpression expression(qmlContext(m_page), m_page, script);
-    const QVariant result = expression.evaluate();
+    QVariant result = expression.evaluate();
     if (expression.hasError())
         throw std::runtime_error(qPrintable(expression.error().toString()));
     return result;

@@ -34,7 +34,7 @@ DeviceProfile DeviceJourney::equipped(DeviceProfile profile) {
 }
 
 QString DeviceJourney::addPhoto(const QString& name, const Image& photo) {
-    const QString path = QDir::cleanPath(folders.pictures + '/' + name);
+    QString path = QDir::cleanPath(folders.pictures + '/' + name);
     QDir().mkpath(QFileInfo(path).path());
     EXPECT_TRUE(photo.toQImage().save(path));
     return path;

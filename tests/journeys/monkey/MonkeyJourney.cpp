@@ -18,13 +18,13 @@ class MonkeyJourney : public OnlineJourney {
 protected:
     QStringList stockGallery() const {
         const QString broken = folders().pictures + "/broken.jpg";
-        const QStringList photos{putInGallery(quarters({900, 600}), "wide.jpg"),
-                                 putInGallery(quarters({400, 700}), "tall.jpg"),
-                                 putInGallery(Image::transparent({300, 300}, 0x8000A0FF), "clear.png"),
-                                 putInGallery(flat({640, 1}, 0x804020), "line.png"),
-                                 putInGallery(flat({2, 2}, 0x204080), "dot.png"),
-                                 broken,
-                                 folders().pictures + "/missing.jpg"};
+        QStringList photos{putInGallery(quarters({900, 600}), "wide.jpg"),
+                           putInGallery(quarters({400, 700}), "tall.jpg"),
+                           putInGallery(Image::transparent({300, 300}, 0x8000A0FF), "clear.png"),
+                           putInGallery(flat({640, 1}, 0x804020), "line.png"),
+                           putInGallery(flat({2, 2}, 0x204080), "dot.png"),
+                           broken,
+                           folders().pictures + "/missing.jpg"};
         replaceFile(broken, contentsOf(photos.first()).first(100));
         return photos;
     }
