@@ -37,9 +37,10 @@ bool bakeAll(const std::vector<Recipe>& recipes, QDir folder) {
 }
 
 /// The rule that tells the build which files the recipes read.
-QByteArray dependencies(const QString& stamp, const std::vector<Recipe>& recipes) {
+QByteArray dependencies(const QString& stamp, const QString& manifest, const std::vector<Recipe>& recipes) {
     const auto escaped = [](QString path) { return path.replace(' ', "\\ "); };
-    QString rule = escaped(stamp) + ':';
+    // A rule that named no file would count as missing, and be baked again by every build.
+    QString rule = escaped(stamp) + ": " + escaped(manifest);
     for (const Recipe& recipe : recipes)
         for (const QString& word : recipe.arguments + recipe.options.values() + QStringList{recipe.source})
             if (isFile(word) && !word.startsWith("node_modules/"))
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         const auto recipes = parseManifest(QString::fromUtf8(Artwork::file(arguments[1]).bytes));
         if (!bakeAll(recipes, arguments[2]))
             return 1;
-        write(arguments[3] + ".d", dependencies(arguments[3], recipes));
+        write(arguments[3] + ".d", dependencies(arguments[3], arguments[1], recipes));
         write(arguments[3], "baked\n");
         return 0;
     } catch (const std::exception& error) {
