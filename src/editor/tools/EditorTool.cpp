@@ -8,6 +8,11 @@ const Image& EditorTool::displayCopy() const {
     return m_editor.history().displayedBitmapData();
 }
 
+double EditorTool::pixelScale(const Image& photo) const {
+    const int shown = displayCopy().width();
+    return shown > 0 ? static_cast<double>(photo.width()) / shown : 1.0;
+}
+
 void EditorTool::showPreview(const std::function<Image()>& compute) const {
     try {
         m_editor.ImageCanvas().setImageOriginal(compute());

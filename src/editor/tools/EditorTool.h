@@ -16,6 +16,9 @@ protected:
     EditorContainer& editor() const { return m_editor; }
     const Image& displayCopy() const;
     bool hasPhoto() const { return !displayCopy().isNull(); }
+    /// How many of the photo's pixels stand for one of the display copy's. A size that a recipe gives in pixels is
+    /// meant on the display copy, so an apply multiplies it by this to save what the preview showed.
+    double pixelScale(const Image& photo) const;
 
     /// Puts a preview on the canvas once it is computed. One that fails leaves the canvas as it is.
     void showPreview(const std::function<Image()>& compute) const;
