@@ -1,3 +1,4 @@
+#include "raster/kernels/Kernels.h"
 #include "raster/Reference.h"
 #include "raster/Resample.h"
 #include "support/Pixels.h"
@@ -7,6 +8,13 @@
 using namespace pixels;
 
 namespace {
+
+/// The instruction sets that the kernels are built for and this processor runs.
+std::vector<std::int64_t> testedTargets() {
+    std::vector<std::int64_t> targets = kernels::compiledTargets();
+    std::erase_if(targets, [](std::int64_t target) { return (target & hwy::SupportedTargets()) == 0; });
+    return targets;
+}
 
 /// Runs a step on every instruction set of this processor, over odd sizes and both kinds of image. All must give the
 /// same pixels, and those of the plain version but for a float's last bit at a half.
@@ -18,7 +26,7 @@ void expectAgreement(const std::function<Image(const Image&)>& step, const std::
             SCOPED_TRACE(testing::PrintToString(source));
             const Image best = step(source);
             EXPECT_TRUE(alike(best, plain(source), source.isOpaque() ? 1 : toleranceWhenTransparent));
-            for (const auto target : hwy::SupportedAndGeneratedTargets()) {
+            for (const auto target : testedTargets()) {
                 hwy::SetSupportedTargetsForTest(target);
                 EXPECT_EQ(step(source), best) << hwy::TargetName(target);
             }
@@ -26,6 +34,13 @@ void expectAgreement(const std::function<Image(const Image&)>& step, const std::
             EXPECT_EQ(source, speckled(size, kind));
         }
     }
+}
+
+// What ships is what the comparisons below have run.
+TEST(Kernels, EveryInstructionSetBuiltRunsHere) {
+    for (const std::int64_t target : kernels::compiledTargets())
+        EXPECT_NE(target & hwy::SupportedTargets(), 0) << hwy::TargetName(target) << " is built but not tested";
+    EXPECT_GE(testedTargets().size(), 2U);
 }
 
 TEST(Kernels, ColourFilter) {

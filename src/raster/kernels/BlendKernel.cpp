@@ -102,6 +102,13 @@ namespace kernels {
 
 HWY_EXPORT(blendLanes);
 
+std::vector<std::int64_t> compiledTargets() {
+    std::vector<std::int64_t> targets;
+    for (std::int64_t left = HWY_TARGETS; left != 0; left &= left - 1)
+        targets.push_back(left & -left);
+    return targets;
+}
+
 void blendRow(const QRgb* base, const QRgb* top, QRgb* to, int count, const BlendRule& rule) {
     HWY_DYNAMIC_DISPATCH(blendLanes)(base, top, to, count, rule);
 }

@@ -4,9 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 /// The inner loops of the raster steps, each built for every instruction set and chosen at run time.
 namespace kernels {
+
+/// The instruction sets that the kernels are built for, one bit each. Only those that the tests can run on the
+/// machines that build the program are built: an untested one would ship unseen.
+std::vector<std::int64_t> compiledTargets();
 
 /// `to` may be `from`.
 void filterRow(const QRgb* from, QRgb* to, int count, const std::array<float, 20>& filter, bool changesAlpha);
