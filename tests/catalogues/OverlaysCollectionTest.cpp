@@ -35,16 +35,45 @@ TEST(OverlaysCollection, EveryRowHasPicturesOfItsOwn) {
     EXPECT_THAT(blankOrRepeated(OverlaysEmbed, thumbnails), testing::IsEmpty());
 }
 
+bool isSmallLetter(const OverlayPreset& row) {
+    return row.item_overlay.startsWith("olay_alphalow_");
+}
+
 TEST(OverlaysCollection, ShapesAreBroadAndTightlyBoxedAndFillsRepeat) {
     for (const OverlayPreset& row : rowsOf(OverlaysCollection::getOverlays())) {
         SCOPED_TRACE(qPrintable(row.item_overlay));
         const Picture picture = OverlaysEmbed.at(row.item_overlay);
         const QImage image = picture.rendered(row.isfill ? picture.size() : QSize(128, 128));
         EXPECT_THAT(windowShare(image), testing::AllOf(testing::Gt(0.25), testing::Lt(0.99)));
+        const QRect inner = image.rect().adjusted(1, 1, -1, -1);
         if (row.isfill)
             EXPECT_TRUE(repeatsWithoutASeam(image));
+        else if (isSmallLetter(row))
+            EXPECT_TRUE(opaqueBounds(image).contains(QRect(inner.left(), image.height() / 2, inner.width(), 1)));
         else
-            EXPECT_TRUE(opaqueBounds(image).contains(image.rect().adjusted(1, 1, -1, -1)));
+            EXPECT_TRUE(opaqueBounds(image).contains(inner));
+    }
+}
+
+/// Fitted to its bounds, a small o would be an O; so the small letters share the height from ascender to descender.
+TEST(OverlaysCollection, SmallLettersKeepTheirHeightAgainstTallOnes) {
+    const auto drawnRows = [](const QString& key) {
+        const Picture picture = OverlaysEmbed.at(key);
+        const QImage image = picture.rendered(picture.size().scaled(1000, 200, Qt::KeepAspectRatio));
+        EXPECT_EQ(image.height(), 200) << qPrintable(key);
+        const QRect bounds = opaqueBounds(image);
+        return std::pair{bounds.top() / 2, (bounds.bottom() + 1) / 2}; // in per cent of the height
+    };
+    const QString letters = "abcdefghijklmnopqrstuvwxyz";
+    for (qsizetype n = 0; n < letters.size(); ++n) {
+        const auto [top, bottom] = drawnRows(QString("olay_alphalow_%1").arg(n + 1));
+        SCOPED_TRACE(letters[n].toLatin1());
+        EXPECT_EQ(top <= 1, QString("bdfhijkl").contains(letters[n]));
+        EXPECT_EQ(bottom >= 99, QString("gjpqy").contains(letters[n]));
+        if (QString("acemnorsuvwxz").contains(letters[n])) {
+            EXPECT_LT(bottom - top, 66);
+        }
+        EXPECT_EQ(drawnRows(QString("olay_alphacap_%1").arg(n + 1)), std::pair(0, 100));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -60,9 +61,18 @@ const Generator rosette("rosette", [](const Recipe& recipe) {
     return Artwork::svg(Svg::of(path).document());
 });
 
-/// `glyph TEXT font=FILE`
+/// `glyph TEXT font=FILE [frame=LETTERS]`: boxed around its outline, or from the top to the bottom of LETTERS as
+/// well. Framed by their ascenders and descenders, small letters keep their size against each other and do not
+/// grow to the height of a capital when the picture is fitted.
 const Generator glyph("glyph", [](const Recipe& recipe) {
-    return Artwork::svg(Svg::of(textOutline(recipe.argument(0), recipe.options["font"])).document());
+    const QString font = recipe.options["font"];
+    Svg svg = Svg::of(textOutline(recipe.argument(0), font));
+    if (recipe.options.contains("frame")) {
+        const QRectF frame = textOutline(recipe.options["frame"], font).boundingRect();
+        svg.box.setTop(std::min(svg.box.top(), frame.top()));
+        svg.box.setBottom(std::max(svg.box.bottom(), frame.bottom()));
+    }
+    return Artwork::svg(svg.document());
 });
 
 /// `silhouette SET:NAME`: a colour picture in one solid colour. A thin stroke closes the cracks between its parts.
