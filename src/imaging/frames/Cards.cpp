@@ -30,19 +30,25 @@ Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode
 
 } // namespace
 
-Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     constexpr double cardPerWindow = 1.14;
-    const QSizeF largest = row.isBig ? QSizeF(840, 940) : QSizeF(470, 530);
+    // The card keeps the proportions of the preview's, and its caps are widths on the display copy.
+    constexpr QSizeF previewCard(470, 530);
+    const double widest = (row.isBig ? 840 : previewCard.width()) * scale;
+    const auto capped = [&](double side, double cap) {
+        return side * cardPerWindow > cap ? std::ceil(cap / cardPerWindow) : side;
+    };
 
     const Image window = squareWindow(photo, position);
-    const bool tooLarge = window.width() * cardPerWindow > largest.width();
-    const int side = tooLarge ? int(std::ceil(largest.width() / cardPerWindow)) : window.width();
+    const int side = int(capped(window.width(), widest));
     const int width = int(std::ceil(side * cardPerWindow));
-    const int height = roundHalfUp(largest.height() * width / largest.width());
+    const int height = roundHalfUp(previewCard.height() * width / previewCard.width());
     const int margin = (width - side + 1) / 2;
+    // The photo's shadow takes the same share of its side as on the preview's card.
+    const double shadow = 10 * side / capped(window.width() / scale, previewCard.width());
 
     const Layer card = recessed(stretched(polaroidTex1(), {width, height}), side / 72.0, 0.2);
-    return blended(card, recessed(stretched(window, {side, side}), 10, 0.8), {.at = {margin, margin}});
+    return blended(card, recessed(stretched(window, {side, side}), shadow, 0.8), {.at = {margin, margin}});
 }
 
 Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position) {

@@ -33,22 +33,35 @@ WindowRange oblongWindowRange(double width, double height, double ratio) {
 
 } // namespace
 
-Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     const double amount = row.amount.value_or(row.startAmount());
     switch (row.method) {
     case FrameMethod::Frames:
     case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
-    case FrameMethod::Polaroid: return polaroid(photo, row, position);
+    case FrameMethod::Polaroid: return polaroid(photo, row, position, scale);
     case FrameMethod::PolaroidNew:
     case FrameMethod::Vintage: return polaroidNew(photo, row, position);
     case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position);
-    case FrameMethod::Postage: return postage(photo);
-    case FrameMethod::Rounded: return roundedCorner(photo, amount);
-    case FrameMethod::BasicBorder: return basicBorder(photo, amount, row.borderColor);
-    case FrameMethod::DropShadow: return zvDropShadow(photo, amount);
+    case FrameMethod::Postage: return postage(photo, scale);
+    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale);
+    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor);
+    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale);
     case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
     }
     return {};
+}
+
+Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
+    std::optional<double> position;
+    // Some cards count their position in pixels, so it is carried over as a share of its range.
+    if (share)
+        position = *share * windowRange(source.size(), row).positionMax;
+    return doCall(source, row, position, static_cast<double>(source.width()) / display.width());
+}
+
+std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {
+    const WindowRange range = windowRange(display, row);
+    return range.isOpen ? std::optional(range.positionDef / range.positionMax) : std::nullopt;
 }
 
 WindowRange FramesAction::windowRange(QSize photo, const FrameEntry& row) {
