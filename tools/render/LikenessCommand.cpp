@@ -10,6 +10,7 @@
 #include "render/FrameCommand.h"
 #include "render/ImageFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -55,11 +56,13 @@ Image displayCopyOf(const Image& photo) {
     return ImageUtils::matrixResizeImage(photo, box, {.ground = ImageUtils::onWhite});
 }
 
-void report(const QString& name, const Image& preview, const Image& full, qint64 photoPixels, const QString& folder) {
+/// A result holds at least as many pixels as the photo, and a square one at least the square of its shorter side.
+void report(const QString& name, const Image& preview, const Image& full, QSize photo, const QString& folder) {
     const Likeness alike = likeness(preview, full);
-    const qint64 pixels = qint64(full.width()) * full.height();
+    const qint64 shorter = std::min(photo.width(), photo.height());
+    const qint64 least = full.width() == full.height() ? shorter * shorter : qint64(photo.width()) * photo.height();
     std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
-                full.height(), pixels < photoPixels ? "fewer pixels than the photo" : "");
+                full.height(), qint64(full.width()) * full.height() < least ? "too few pixels" : "");
     if (!folder.isEmpty()) {
         QString file = name;
         file.replace(' ', '_');
@@ -74,12 +77,11 @@ void measureLikeness(const QStringList& arguments) {
     if (display.size() != displayFitOf(photo.size()).size)
         fail("the display copy is not of the size that the frames expect");
     const QString folder = arguments[1] == "-" ? QString() : arguments[1];
-    const qint64 photoPixels = qint64(photo.width()) * photo.height();
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
                 display.width(), display.height());
     std::printf("%-22s %6s %4s   %s\n", "", "mean", "p99", "saved size");
     for (const FrameEntry& row : frameCatalogue())
-        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), photoPixels, folder);
+        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), photo.size(), folder);
 
     struct Overlay {
         const char* key;
@@ -98,7 +100,7 @@ void measureLikeness(const QStringList& arguments) {
         const auto overlaid = [&](const Image& source) {
             return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill});
         };
-        report(each.key, overlaid(display), overlaid(photo), photoPixels, folder);
+        report(each.key, overlaid(display), overlaid(photo), photo.size(), folder);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "imaging/frames/Cards.h"
 #include "imaging/frames/Postage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,23 +41,32 @@ Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optio
     case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
     case FrameMethod::Polaroid: return polaroid(photo, row, position, scale);
     case FrameMethod::PolaroidNew:
-    case FrameMethod::Vintage: return polaroidNew(photo, row, position);
-    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position);
+    case FrameMethod::Vintage: return polaroidNew(photo, row, position, scale);
+    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position, scale);
     case FrameMethod::Postage: return postage(photo, scale);
-    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale);
-    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor);
-    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale);
+    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, scale);
+    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, scale);
+    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale, scale);
     case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
     }
     return {};
 }
 
 Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
+    const double scale = static_cast<double>(source.width()) / display.width();
     std::optional<double> position;
-    // Some cards count their position in pixels, so it is carried over as a share of its range.
-    if (share)
-        position = *share * windowRange(source.size(), row).positionMax;
-    return doCall(source, row, position, static_cast<double>(source.width()) / display.width());
+    if (share) {
+        // The preview's window starts on a whole pixel of the display copy, and the saved one at the same place.
+        const double shown = *share * windowRange(display, row).positionMax;
+        if (row.method == FrameMethod::PolaroidAcpect && display.width() >= display.height()) {
+            position = std::floor(shown) * scale;
+        } else {
+            const int along = row.method == FrameMethod::PolaroidAcpect ? display.height()
+                                                                        : std::max(display.width(), display.height());
+            position = std::ceil(shown * along) / along;
+        }
+    }
+    return doCall(source, row, position, scale);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {

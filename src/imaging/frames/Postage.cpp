@@ -69,7 +69,12 @@ Layer perforated(Layer stamp, double scale) {
 
 Image postage(const Image& photo, double scale) {
     const Layer picture = recessed(stretched(photo, photo.size() / 1.3), 10 * scale, 0.8);
-    const QPoint corner(halfUp(photo.width() - picture.width()), halfUp(photo.height() - picture.height()));
+    // Where the preview puts the photo, on the display copy's whole pixels.
+    const auto inset = [&](int side) {
+        const int shown = roundHalfUp(side / scale);
+        return roundHalfUp(halfUp(shown - roundHalfUp(shown / 1.3)) * scale);
+    };
+    const QPoint corner(inset(photo.width()), inset(photo.height()));
     const Layer paper = tiled(polaroidTex1(), photo.size(), scale);
     const Image stamp = perforated(blended(paper, picture, {.at = corner}), scale);
     return flattened(recessed(stamp, photo.width() / 100.0, 0.5, 0xBBA05C));
