@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "imaging/Likeness.h"
 #include "imaging/frames/FramesAction.h"
 #include "raster/Colour.h"
 #include "raster/Fill.h"
@@ -76,8 +77,8 @@ TEST(Frames, PutThePhotoAtTheWorkedPlaces) {
         {"Drop Shadow", {800, 400}, false, {800, 400}, {60, 30, 680, 340}},
         {"Postage", {900, 900}, false, {900, 900}, {104, 104, 692, 692}},
         {"Instant 1", {1000, 750}, false, {471, 531}, {29, 29, 413, 413}},
-        {"Instant 1", {301, 301}, true, {344, 385}, {22, 22, 301, 301}},
-        {"Instant 1", {1000, 750}, true, {841, 941}, {52, 52, 737, 737}},
+        {"Instant 1", {301, 301}, true, {344, 388}, {22, 22, 301, 301}},
+        {"Instant 1", {1000, 750}, true, {841, 948}, {52, 52, 737, 737}},
         {"Instant 2", {900, 510}, false, {571, 685}, {29, 34, 510, 510}},
         {"Classic 1", {665, 500}, false, {1049, 812}, {194, 158, 665, 500}},
         {"Classic 1", {500, 700}, false, {812, 1049}, {158, 194, 500, 665}},
@@ -174,6 +175,27 @@ TEST(Frames, TheStampHasHolesAlongAllFourEdges) {
         EXPECT_EQ(stamp.pixel(edge, hole), 0xFFFFFFFF);
         EXPECT_LT(qBlue(stamp.pixel(hole + 21, edge)), 220);
         EXPECT_LT(qBlue(stamp.pixel(edge, hole + 21)), 220);
+    }
+}
+
+TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
+    const PhoneShot shot;
+    const qint64 shorter = std::min(shot.photo.width(), shot.photo.height());
+    for (FrameEntry row : frameCatalogue()) {
+        const std::optional<double> share = FramesAction::startShare(shot.display.size(), row);
+        row.isBig = false;
+        const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
+        row.isBig = true;
+        const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
+
+        const Likeness alike = likeness(preview, saved);
+        EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
+        EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
+        const qint64 pixels = qint64(saved.width()) * saved.height();
+        if (saved.width() == saved.height())
+            EXPECT_GE(pixels, shorter * shorter) << qPrintable(row.name);
+        else
+            EXPECT_GE(pixels, qint64(shot.photo.width()) * shot.photo.height()) << qPrintable(row.name);
     }
 }
 

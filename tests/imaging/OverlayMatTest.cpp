@@ -1,4 +1,6 @@
+#include "assets/AssetRegistry.h"
 #include "assets/Picture.h"
+#include "imaging/Likeness.h"
 #include "imaging/overlay/MaskFromShape.h"
 #include "support/Pictures.h"
 
@@ -59,5 +61,21 @@ TEST_P(OverlayMat, NoSizeGivesThePlainMatAndNoStrengthThePhoto) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayMat, testing::Values("half.svg", "half.png"));
+
+TEST(OverlayMats, SavedLikeTheirPreviews) {
+    const PhoneShot shot;
+    // Shapes, a letter, and fills of fine and of coarse motifs, at the sizes that they start at.
+    const std::pair<const char*, double> shapes[] = {
+        {"olay_heart_4", 0}, {"olay_alphalow_7", 0}, {"pattern14", 30}, {"pattern16", 65}, {"pattern1", 80}};
+    for (const auto& [key, fillSize] : shapes) {
+        const Picture picture = OverlaysEmbed.at(key);
+        const OverlayParams params{.size = fillSize > 0 ? fillSize : 100};
+        const OverlayUse use{.isFill = fillSize > 0};
+        const Likeness alike = likeness(MaskFromShape(shot.display, picture, params, use),
+                                        MaskFromShape(shot.photo, picture, params, use));
+        EXPECT_LE(alike.mean, 3) << key;
+        EXPECT_LE(alike.p99, 24) << key;
+    }
+}
 
 } // namespace

@@ -14,7 +14,7 @@ const Suite effectsAndFrames([] {
     measureEffects("preview/", previewPhoto);
     for (FrameEntry row : frameCatalogue()) {
         row.isBig = true;
-        measure("frame/" + row.name, [row] { return FramesAction::doCall(fullPhoto(), row); });
+        measure("frame/" + row.name, [row] { return FramesAction::drawnFor(fullPhoto(), row, previewSize); });
     }
 });
 

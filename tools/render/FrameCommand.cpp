@@ -1,18 +1,20 @@
+#include "render/FrameCommand.h"
+
 #include "imaging/frames/FramesAction.h"
 #include "render/Command.h"
 #include "render/ContactSheet.h"
+#include "render/DisplayCopy.h"
 #include "render/ImageFiles.h"
 
 #include <algorithm>
 
-namespace {
-
-/// What the editor applies when the user changes no setting.
 Image framedAtStart(const Image& photo, FrameEntry row) {
-    row.isBig = true;
-    const WindowRange range = FramesAction::windowRange(photo.size(), row);
-    return FramesAction::doCall(photo, row, range.isOpen ? std::optional(range.positionDef) : std::nullopt);
+    const QSize display = displayFitOf(photo.size()).size;
+    row.isBig = photo.size() != display;
+    return FramesAction::drawnFor(photo, row, display, FramesAction::startShare(display, row));
 }
+
+namespace {
 
 void renderFrame(const QStringList& arguments) {
     const std::vector<FrameEntry> rows = frameCatalogue();

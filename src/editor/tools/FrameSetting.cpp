@@ -42,15 +42,10 @@ FrameSetting::FrameSetting(FrameEntry row, QSize display)
 Image FrameSetting::draw(const Image& source, bool isBig) const {
     FrameEntry row = m_row;
     row.isBig = isBig;
-    std::optional<double> position;
-    switch (meaningFor(row.method)) {
-    case Meaning::Opacity: row.amount = m_slider.value; break;
-    case Meaning::Pixels: row.amount = m_slider.value * source.width() / m_display.width(); break;
-    case Meaning::Position:
-        // Some cards count their position in pixels, so it is carried over as a share of its range.
-        if (m_slider.enabled)
-            position = m_slider.value / m_slider.maximum * FramesAction::windowRange(source.size(), row).positionMax;
-        break;
-    }
-    return FramesAction::doCall(source, row, position);
+    std::optional<double> share;
+    if (meaningFor(row.method) != Meaning::Position)
+        row.amount = m_slider.value;
+    else if (m_slider.enabled)
+        share = m_slider.value / m_slider.maximum;
+    return FramesAction::drawnFor(source, row, m_display, share);
 }

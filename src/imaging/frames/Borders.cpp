@@ -6,6 +6,7 @@
 #include "raster/Geometry.h"
 #include "raster/Painting.h"
 #include "raster/Resample.h"
+#include "raster/Rounding.h"
 #include "raster/Shadow.h"
 
 #include <QPainter>
@@ -13,9 +14,13 @@
 
 namespace {
 
-/// The picture in the middle of a transparent canvas, on whole pixels: half of one would blur it.
-Layer centred(const Layer& picture, QSize canvas) {
-    const QPoint corner((picture.width() - canvas.width()) / 2, (picture.height() - canvas.height()) / 2);
+/// The picture in the middle of a transparent canvas, on whole pixels: half of one would blur it. The pixels are those
+/// of the display copy, which `scale` of the canvas's make one of, so that the photo lies where its preview had it.
+Layer centred(const Layer& picture, QSize canvas, double scale) {
+    const auto offset = [scale](int inside, int outside) {
+        return roundHalfUp((roundHalfUp(inside / scale) - roundHalfUp(outside / scale)) / 2 * scale);
+    };
+    const QPoint corner(offset(picture.width(), canvas.width()), offset(picture.height(), canvas.height()));
     return window(picture, {corner, canvas});
 }
 
@@ -29,18 +34,19 @@ Image loadFrames(const Image& photo, const FrameEntry& row, double alpha) {
     return blended(flattened(photo), picture, {row.blendMode, alpha});
 }
 
-Image roundedCorner(const Image& photo, double radius) {
-    return flattened(centred(RoundedCorner(stretched(photo, photo.size() * 0.9), radius), photo.size()));
+Image roundedCorner(const Image& photo, double radius, double scale) {
+    const Layer reduced = RoundedCorner(stretched(photo, photo.size() * 0.9), radius);
+    return flattened(centred(reduced, photo.size(), scale));
 }
 
-Image zvDropShadow(const Image& photo, double blur) {
+Image zvDropShadow(const Image& photo, double blur, double scale) {
     const Image reduced = stretched(photo, photo.size() * 0.85);
-    return flattened(outerShadow(centred(reduced, photo.size()), {.blur = {blur, blur, 3}, .strength = 1.5}));
+    return flattened(outerShadow(centred(reduced, photo.size(), scale), {.blur = {blur, blur, 3}, .strength = 1.5}));
 }
 
-Image basicBorder(const Image& photo, double amount, QRgb colour) {
+Image basicBorder(const Image& photo, double amount, QRgb colour, double scale) {
     const QSizeF inner = QSizeF(photo.width() - amount, photo.height() - amount).expandedTo({1, 1});
-    return flattened(centred(ImageUtils::matrixResizeImage(photo, inner), photo.size()), colour);
+    return flattened(centred(ImageUtils::matrixResizeImage(photo, inner), photo.size(), scale), colour);
 }
 
 Image squareFit(const Image& photo, QRgb colour) {

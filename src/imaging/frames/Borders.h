@@ -8,11 +8,13 @@ struct FrameEntry;
 
 /// The row's picture stretched over the photo; for `Mask`, the photo cut out by that picture.
 Image loadFrames(const Image& photo, const FrameEntry& row, double alpha);
+// Each centres the photo on whole pixels of the display copy, which `scale` of the photo's pixels make one of.
+
 /// The photo a little smaller on white, with rounded corners.
-Image roundedCorner(const Image& photo, double radius);
+Image roundedCorner(const Image& photo, double radius, double scale = 1);
 /// The photo a little smaller on white, over its shadow.
-Image zvDropShadow(const Image& photo, double blur);
+Image zvDropShadow(const Image& photo, double blur, double scale = 1);
 /// The photo fitted into a box that is `amount` pixels narrower and lower, on a colour.
-Image basicBorder(const Image& photo, double amount, QRgb colour);
+Image basicBorder(const Image& photo, double amount, QRgb colour, double scale = 1);
 /// The photo fitted into the square of its shorter side, on a colour.
 Image squareFit(const Image& photo, QRgb colour);

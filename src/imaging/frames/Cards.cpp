@@ -14,8 +14,12 @@ Image squareWindow(const Image& photo, std::optional<double> position) {
     return ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop, .position = position});
 }
 
-Layer cardOf(const Image& picture, double scaleX, double scaleY) {
-    return flattened(stretched(picture, QSize(picture.width() * scaleX, picture.height() * scaleY).expandedTo({1, 1})));
+/// The picture enlarged, its sides cut to whole pixels of the display copy as on the preview, so that the saved card
+/// has the preview's proportions.
+Layer cardOf(const Image& picture, double scaleX, double scaleY, double scale) {
+    const auto cut = [scale](double length) { return roundHalfUp(static_cast<int>(length / scale) * scale); };
+    const QSize size(cut(picture.width() * scaleX), cut(picture.height() * scaleY));
+    return flattened(stretched(picture, size.expandedTo({1, 1})));
 }
 
 /// The scale that makes a side of the picture longer than that of the window by so many per cent.
@@ -23,40 +27,48 @@ double scaleAround(double window, double picture, double percent) {
     return window / picture * (1 + percent / 100);
 }
 
-Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode) {
-    const QPoint at(roundHalfUp(corner.x()), roundHalfUp(corner.y()));
+/// The window on the card at the corner, which snaps to whole pixels of the display copy as on the preview.
+Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode, double scale) {
+    const auto snapped = [scale](double length) { return roundHalfUp(roundHalfUp(length / scale) * scale); };
+    const QPoint at(snapped(corner.x()), snapped(corner.y()));
     return blended(card, recessed(window, window.width() / 72.0, 1), {.mode = mode, .at = at});
 }
 
 } // namespace
 
-Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     constexpr double cardPerWindow = 1.14;
-    const QSizeF largest = row.isBig ? QSizeF(840, 940) : QSizeF(470, 530);
+    // The card keeps the proportions of the preview's, and its caps are widths on the display copy.
+    constexpr QSizeF previewCard(470, 530);
+    const double widest = (row.isBig ? 840 : previewCard.width()) * scale;
+    const auto capped = [&](double side, double cap) {
+        return side * cardPerWindow > cap ? std::ceil(cap / cardPerWindow) : side;
+    };
 
     const Image window = squareWindow(photo, position);
-    const bool tooLarge = window.width() * cardPerWindow > largest.width();
-    const int side = tooLarge ? int(std::ceil(largest.width() / cardPerWindow)) : window.width();
+    const int side = int(capped(window.width(), widest));
     const int width = int(std::ceil(side * cardPerWindow));
-    const int height = roundHalfUp(largest.height() * width / largest.width());
+    const int height = roundHalfUp(previewCard.height() * width / previewCard.width());
     const int margin = (width - side + 1) / 2;
+    // The photo's shadow takes the same share of its side as on the preview's card.
+    const double shadow = 10 * side / capped(window.width() / scale, previewCard.width());
 
     const Layer card = recessed(stretched(polaroidTex1(), {width, height}), side / 72.0, 0.2);
-    return blended(card, recessed(stretched(window, {side, side}), 10, 0.8), {.at = {margin, margin}});
+    return blended(card, recessed(stretched(window, {side, side}), shadow, 0.8), {.at = {margin, margin}});
 }
 
-Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     Layer window = squareWindow(photo, position);
     if (row.isRoundedCorner)
         window = RoundedCorner(window, window.width() / 18.0);
 
     const Image picture = framePicture(row);
-    const double scale = scaleAround(window.width(), picture.width(), row.frameFactor);
-    const Layer card = cardOf(picture, scale, scale);
-    return mounted(card, window, {card.width() / row.factorX, card.height() / row.factorY}, row.blendMode);
+    const double enlarged = scaleAround(window.width(), picture.width(), row.frameFactor);
+    const Layer card = cardOf(picture, enlarged, enlarged, scale);
+    return mounted(card, window, {card.width() / row.factorX, card.height() / row.factorY}, row.blendMode, scale);
 }
 
-Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     const Image window = ImageUtils::aspectRatioCrop(photo, row.aspRatio, position);
     const bool isPortrait = window.height() > window.width();
     const bool exchanged = isPortrait && row.irregular;
@@ -65,12 +77,12 @@ Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<do
     const double wider = exchanged ? row.frameFactor2 : row.frameFactor;
     const double taller = exchanged ? row.frameFactor : row.frameFactor2;
     const Layer card = cardOf(picture, scaleAround(window.width(), picture.width(), wider),
-                              scaleAround(window.height(), picture.height(), taller));
+                              scaleAround(window.height(), picture.height(), taller), scale);
 
     QPointF corner(card.width() / row.factorX, card.height() / row.factorY);
     if (exchanged) {
         const double top = card.height() / row.factorX;
         corner = {row.irregularXY ? top : card.width() / row.factorY, top};
     }
-    return mounted(card, window, corner, row.blendMode);
+    return mounted(card, window, corner, row.blendMode, scale);
 }

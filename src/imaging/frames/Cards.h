@@ -8,9 +8,11 @@ struct FrameEntry;
 
 // The frames that put a window of the photo on a card.
 
-/// A square window on paper with a wide foot. The card is at most 841 x 941, whatever the photo's size.
-Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position);
-/// A square window on the row's picture, which keeps its proportions.
-Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position);
-/// An oblong window on the row's picture, which is turned for a portrait photo.
-Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position);
+/// A square window on paper with a wide foot. A preview's card is at most 471 x 531, and a full-size one at most 841
+/// wide; both caps are on the display copy, which `scale` of the photo's pixels make one of.
+Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale = 1);
+/// A square window on the row's picture, which keeps its proportions. The window lies on whole pixels of the display
+/// copy, which `scale` of the photo's pixels make one of.
+Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale = 1);
+/// An oblong window on the row's picture, which is turned for a portrait photo, placed as by `polaroidNew`.
+Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale = 1);

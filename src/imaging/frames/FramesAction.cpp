@@ -4,6 +4,7 @@
 #include "imaging/frames/Cards.h"
 #include "imaging/frames/Postage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,22 +34,44 @@ WindowRange oblongWindowRange(double width, double height, double ratio) {
 
 } // namespace
 
-Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position) {
+Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
     const double amount = row.amount.value_or(row.startAmount());
     switch (row.method) {
     case FrameMethod::Frames:
     case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
-    case FrameMethod::Polaroid: return polaroid(photo, row, position);
+    case FrameMethod::Polaroid: return polaroid(photo, row, position, scale);
     case FrameMethod::PolaroidNew:
-    case FrameMethod::Vintage: return polaroidNew(photo, row, position);
-    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position);
-    case FrameMethod::Postage: return postage(photo);
-    case FrameMethod::Rounded: return roundedCorner(photo, amount);
-    case FrameMethod::BasicBorder: return basicBorder(photo, amount, row.borderColor);
-    case FrameMethod::DropShadow: return zvDropShadow(photo, amount);
+    case FrameMethod::Vintage: return polaroidNew(photo, row, position, scale);
+    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position, scale);
+    case FrameMethod::Postage: return postage(photo, scale);
+    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, scale);
+    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, scale);
+    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale, scale);
     case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
     }
     return {};
+}
+
+Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
+    const double scale = static_cast<double>(source.width()) / display.width();
+    std::optional<double> position;
+    if (share) {
+        // The preview's window starts on a whole pixel of the display copy, and the saved one at the same place.
+        const double shown = *share * windowRange(display, row).positionMax;
+        if (row.method == FrameMethod::PolaroidAcpect && display.width() >= display.height()) {
+            position = std::floor(shown) * scale;
+        } else {
+            const int along = row.method == FrameMethod::PolaroidAcpect ? display.height()
+                                                                        : std::max(display.width(), display.height());
+            position = std::ceil(shown * along) / along;
+        }
+    }
+    return doCall(source, row, position, scale);
+}
+
+std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {
+    const WindowRange range = windowRange(display, row);
+    return range.isOpen ? std::optional(range.positionDef / range.positionMax) : std::nullopt;
 }
 
 WindowRange FramesAction::windowRange(QSize photo, const FrameEntry& row) {

@@ -17,8 +17,21 @@ public:
 
     /// The framed photo, opaque. `position` moves the photo window of a card: it is a fraction of the photo's longer
     /// side, but in pixels for `PolaroidAcpect` on a photo that is not portrait.
+    /// A size that the row or the drawing gives in pixels (the amount, a shadow, a card's cap) is meant on the display
+    /// copy: `scale` is how many of the photo's pixels stand for one of the display copy's, so that the full-size photo
+    /// is framed as its preview was.
     /// Throws std::bad_alloc when the result is too large, and std::out_of_range when the row's picture is missing.
-    static Image doCall(const Image& photo, const FrameEntry& row, std::optional<double> position = {});
+    static Image doCall(const Image& photo, const FrameEntry& row, std::optional<double> position = {},
+                        double scale = 1);
+
+    /// The frame as the editor draws it on `source`: the display copy, whose size is `display`, or the working photo
+    /// that it shows. `share` places a card's window at that share of its range; without one the card takes its own
+    /// window.
+    static Image drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share = {});
+
+    /// Where the window slider of a card starts on a display copy of this size, as a share of its range; none when
+    /// the slider is closed.
+    static std::optional<double> startShare(QSize display, const FrameEntry& row);
 
     /// Closed for a frame that shows the whole photo.
     static WindowRange windowRange(QSize photo, const FrameEntry& row);

@@ -5,8 +5,10 @@
 #include "raster/Fill.h"
 #include "raster/Painting.h"
 #include "raster/Resample.h"
+#include "raster/Rounding.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,7 +17,7 @@ int halfUp(int length) {
     return (length + 1) / 2;
 }
 
-/// The sizes of the holes in the two edges that end a side of the stamp.
+/// The sizes of the holes in the two edges that end a side of the stamp, in pixels of the display copy.
 struct Perforation {
     explicit Perforation(int side)
         : margin(halfUp(side - int(std::ceil(side / 1.08)))), radius(halfUp(margin)), pitch(margin + halfUp(radius)) {}
@@ -25,40 +27,55 @@ struct Perforation {
     int pitch;
 };
 
-/// A strip of repeated tiles, each with one disc.
-Layer SpriteDrawCircle(QSize strip, QSize tile, QPointF centre, double radius) {
-    const Image disc = painted(tile, [&](QPainter& painter) {
+/// Discs centred on an edge of the strip, every `pitch` pixels from `radius` on. They lie along its length, and on its
+/// far edge (bottom or right) when `onFarEdge`, else on its near one.
+Layer SpriteDrawCircle(QSize strip, bool vertical, bool onFarEdge, double pitch, double radius) {
+    const int length = vertical ? strip.height() : strip.width();
+    const double edge = !onFarEdge ? 0 : vertical ? strip.width() : strip.height();
+    return painted(strip, [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        painter.drawEllipse(centre, radius, radius);
+        for (int hole = 0; hole * pitch < length; ++hole) {
+            const double along = radius + hole * pitch;
+            painter.drawEllipse(vertical ? QPointF(edge, along) : QPointF(along, edge), radius, radius);
+        }
     });
-    return tiled(disc, strip);
 }
 
-Layer perforated(Layer stamp) {
+/// Half-round holes along the four edges. The holes are spaced as on the display copy, `scale` times larger.
+Layer perforated(Layer stamp, double scale) {
     const auto punch = [&](const Layer& holes, QPoint at) { stamp = blended(stamp, holes, {Blend::Erase, 1, at}); };
-    if (const Perforation holes(stamp.height()); holes.margin > 0) {
-        const QSize strip(stamp.width(), holes.margin);
-        const QSize tile(holes.pitch, holes.margin);
-        punch(SpriteDrawCircle(strip, tile, QPoint(holes.radius, 0), holes.radius), {});
-        punch(SpriteDrawCircle(strip, tile, QPoint(holes.radius, holes.margin), holes.radius),
-              {0, stamp.height() - holes.margin});
+    const QSize size = stamp.size();
+    if (const Perforation holes(roundHalfUp(size.height() / scale)); holes.margin > 0) {
+        const QSize strip(size.width(), std::min(size.height(), int(std::ceil(holes.margin * scale))));
+        const auto row = [&](bool bottom) {
+            return SpriteDrawCircle(strip, false, bottom, holes.pitch * scale, holes.radius * scale);
+        };
+        punch(row(false), {});
+        punch(row(true), {0, size.height() - strip.height()});
     }
-    if (const Perforation holes(stamp.width()); holes.margin > 0) {
-        const QSize strip(holes.margin, stamp.height());
-        const QSize tile(holes.margin, holes.pitch);
-        punch(SpriteDrawCircle(strip, tile, QPoint(0, holes.radius), holes.radius), {});
-        punch(SpriteDrawCircle(strip, tile, QPoint(holes.margin, holes.radius), holes.radius),
-              {stamp.width() - holes.margin, 0});
+    if (const Perforation holes(roundHalfUp(size.width() / scale)); holes.margin > 0) {
+        const QSize strip(std::min(size.width(), int(std::ceil(holes.margin * scale))), size.height());
+        const auto column = [&](bool right) {
+            return SpriteDrawCircle(strip, true, right, holes.pitch * scale, holes.radius * scale);
+        };
+        punch(column(false), {});
+        punch(column(true), {size.width() - strip.width(), 0});
     }
     return stamp;
 }
 
 } // namespace
 
-Image postage(const Image& photo) {
-    const Layer picture = recessed(stretched(photo, photo.size() / 1.3), 10, 0.8);
-    const QPoint corner(halfUp(photo.width() - picture.width()), halfUp(photo.height() - picture.height()));
-    const Image stamp = perforated(blended(tiled(polaroidTex1(), photo.size()), picture, {.at = corner}));
+Image postage(const Image& photo, double scale) {
+    const Layer picture = recessed(stretched(photo, photo.size() / 1.3), 10 * scale, 0.8);
+    // Where the preview puts the photo, on the display copy's whole pixels.
+    const auto inset = [&](int side) {
+        const int shown = roundHalfUp(side / scale);
+        return roundHalfUp(halfUp(shown - roundHalfUp(shown / 1.3)) * scale);
+    };
+    const QPoint corner(inset(photo.width()), inset(photo.height()));
+    const Layer paper = tiled(polaroidTex1(), photo.size(), scale);
+    const Image stamp = perforated(blended(paper, picture, {.at = corner}), scale);
     return flattened(recessed(stamp, photo.width() / 100.0, 0.5, 0xBBA05C));
 }

@@ -1,0 +1,111 @@
+#include "assets/AssetRegistry.h"
+#include "core/PublicVarsList.h"
+#include "imaging/blocks/ImageUtils.h"
+#include "imaging/frames/FramesAction.h"
+#include "imaging/overlay/MaskFromShape.h"
+#include "raster/Blur.h"
+#include "raster/Resample.h"
+#include "render/Command.h"
+#include "render/DisplayCopy.h"
+#include "render/FrameCommand.h"
+#include "render/ImageFiles.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+/// How far a full-size result, shrunk to its preview's size, is from the preview, in levels of 255 after a 3-pixel box
+/// blur: on average and at the 99th percentile of the colour channels.
+struct Likeness {
+    double mean = 0;
+    int p99 = 0;
+};
+
+Likeness likeness(const Image& preview, const Image& full) {
+    const Blur blur{.x = 3, .y = 3};
+    const Image seen = boxBlur(preview, blur);
+    const Image saved = boxBlur(stretched(full, preview.size()), blur);
+    std::array<qint64, 256> counts{};
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QRgb a = seen.row(y)[x];
+            const QRgb b = saved.row(y)[x];
+            ++counts[std::abs(qRed(a) - qRed(b))];
+            ++counts[std::abs(qGreen(a) - qGreen(b))];
+            ++counts[std::abs(qBlue(a) - qBlue(b))];
+        }
+    const qint64 total = 3LL * seen.width() * seen.height();
+    Likeness result;
+    qint64 below = 0;
+    for (int level = 0; level < 256; ++level) {
+        result.mean += double(level) * counts[level] / total;
+        if (below < total * 99 / 100)
+            result.p99 = level;
+        below += counts[level];
+    }
+    return result;
+}
+
+/// The editor's display copy of a working photo on the default device.
+Image displayCopyOf(const Image& photo) {
+    const QSize box = PublicVarsList({640, 1136}, 96).displayBox();
+    if (photo.width() <= box.width() && photo.height() <= box.height())
+        return photo;
+    return ImageUtils::matrixResizeImage(photo, box, {.ground = ImageUtils::onWhite});
+}
+
+/// A result holds at least as many pixels as the photo, and a square one at least the square of its shorter side.
+void report(const QString& name, const Image& preview, const Image& full, QSize photo, const QString& folder) {
+    const Likeness alike = likeness(preview, full);
+    const qint64 shorter = std::min(photo.width(), photo.height());
+    const qint64 least = full.width() == full.height() ? shorter * shorter : qint64(photo.width()) * photo.height();
+    std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
+                full.height(), qint64(full.width()) * full.height() < least ? "too few pixels" : "");
+    if (!folder.isEmpty()) {
+        QString file = name;
+        file.replace(' ', '_');
+        writeImage(preview, folder + "/" + file + "-preview.png");
+        writeImage(stretched(full, preview.size()), folder + "/" + file + "-saved.png");
+    }
+}
+
+void measureLikeness(const QStringList& arguments) {
+    const Image photo = readImage(arguments[0]);
+    const Image display = displayCopyOf(photo);
+    if (display.size() != displayFitOf(photo.size()).size)
+        fail("the display copy is not of the size that the frames expect");
+    const QString folder = arguments[1] == "-" ? QString() : arguments[1];
+    std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
+                display.width(), display.height());
+    std::printf("%-22s %6s %4s   %s\n", "", "mean", "p99", "saved size");
+    for (const FrameEntry& row : frameCatalogue())
+        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), photo.size(), folder);
+
+    struct Overlay {
+        const char* key;
+        bool isFill;
+        double size;
+    };
+    const Overlay overlays[] = {
+        {"olay_geo_1", false, 100},   {"olay_2geo_3", false, 100},     {"olay_heart_4", false, 100},
+        {"olay_stars_5", false, 100}, {"olay_alphacap_1", false, 100}, {"olay_alphalow_7", false, 100},
+        {"olay_num_4", false, 100},   {"olay_ani_7", false, 100},      {"pattern16", true, 65},
+        {"pattern14", true, 30},      {"pattern2", true, 50},          {"pattern8", true, 80},
+        {"pattern1", true, 80},
+    };
+    for (const Overlay& each : overlays) {
+        const OverlayParams params{.size = each.size};
+        const auto overlaid = [&](const Image& source) {
+            return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill});
+        };
+        report(each.key, overlaid(display), overlaid(photo), photo.size(), folder);
+    }
+}
+
+/// For a working photo: how far each saved frame and a few overlays are from what the screen showed.
+/// Writes each preview and its shrunk result to DIR, unless DIR is "-".
+const Command likenessOf("likeness PHOTO DIR", measureLikeness);
+
+} // namespace
