@@ -1,5 +1,7 @@
 #include "CollageJourney.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class CollagePanels : public CollageJourney {
@@ -53,6 +55,50 @@ TEST_F(CollagePanels, WithoutSpacingNoThreadOfBackgroundShowsOnTheScreen) {
     const QRect canvas = grid().area().toRect();
     for (int x = canvas.left(); x <= canvas.right(); ++x)
         ASSERT_LT(qBlue(screen.pixel(x, canvas.bottom())), 10) << x;
+}
+
+TEST_F(CollagePanels, WithoutSpacingTheSavedCollageShowsWhatTheScreenShows) {
+    // No photo has any blue, and the background is white: blue anywhere is a thread of background. The photos reach
+    // the cells through JPEG copies, which leave a trace of blue.
+    const std::vector<QRgb> colours{0xFF0000, 0x00FF00, 0xFFFF00, 0x800000, 0x008000, 0x808000, 0xFF8000, 0x40C000};
+    QStringList names;
+    for (size_t i = 0; i < colours.size(); ++i)
+        names << QFileInfo(putInGallery(flat({90 + 20 * int(i), 120}, colours[i]), QString("flat%1.png").arg(i)))
+                     .fileName();
+    openCollage(desktop());
+    tap("Layouts");
+    tap("8 Photos");
+    tap("template91");
+    back();
+    back();
+    tapCanvas(grid().layout().cells().front().rect().center());
+    pickPhotos(*this, names);
+    tap("Adjust");
+    drag(boundsOf(*reach("spacingSlider").findChild<QQuickItem*>("thumb")).center(),
+         {0, boundsOf("spacingSlider").y()});
+    back();
+    ASSERT_EQ(grid().layout().properties().gap, 0);
+    const auto blueIn = [](const QRgb* begin, const QRgb* end) {
+        return std::count_if(begin, end, [](QRgb pixel) { return qBlue(pixel) > 16; });
+    };
+    const Image picture = render();
+    ASSERT_THAT(picture, HasSize(1536, 1536));
+    EXPECT_EQ(blueIn(picture.row(0), picture.row(picture.height())), 0);
+
+    // The render has ended the selection, and with it the blue frame.
+    keepScreenshot("collage-without-spacing");
+    const QImage screen = screenshot();
+    const QRect canvas = stage().topLayer()->mapRectToScene(grid().area()).toRect();
+    for (int y = canvas.top(); y <= canvas.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        ASSERT_EQ(blueIn(row + canvas.left(), row + canvas.right() + 1), 0) << y;
+    }
+    const Image saved = saveToGallery();
+    for (const TemplateChild& cell : grid().layout().cells()) {
+        const QPoint middle = cell.rect().center().toPoint();
+        const QRgb seen = seenAt(middle);
+        EXPECT_THAT(saved.pixel(middle.x(), middle.y()), ColourNear(qRed(seen), qGreen(seen), qBlue(seen)));
+    }
 }
 
 TEST_F(CollagePanels, ALayoutChangeCarriesPhotosTextAndStickers) {
