@@ -101,6 +101,32 @@ TEST_F(CollagePanels, WithoutSpacingTheSavedCollageShowsWhatTheScreenShows) {
     }
 }
 
+TEST_F(CollagePanels, ATallPanelLeavesTheWholeCollageInViewAboveIt) {
+    openCollageWith({"blue.png"});
+    const auto panelTop = [&] { return app().collage().panels()->animationcls()->property("headerY").toDouble(); };
+    const auto isAbovePanel = [&] { return grid().area().top() >= 0 && grid().area().bottom() <= panelTop(); };
+    tap("Layouts");
+    const QRectF withStrip = grid().area();
+    tap("4 Photos");
+    keepScreenshot("collage-tall-panel");
+    EXPECT_TRUE(isAbovePanel()) << grid().area().bottom() << " " << panelTop();
+    EXPECT_EQ(grid().area().size(), withStrip.size());
+
+    // A tall layout is reduced to the room, and has it back when the panel closes.
+    back();
+    EXPECT_EQ(grid().area(), withStrip);
+    tap("1 Photo");
+    tap("template107");
+    keepScreenshot("collage-tall-panel-portrait");
+    EXPECT_TRUE(isAbovePanel()) << grid().area().bottom() << " " << panelTop();
+    const double reduced = grid().zoom();
+    back();
+    EXPECT_GT(grid().zoom(), reduced + 0.05);
+    EXPECT_TRUE(isAbovePanel());
+    back();
+    EXPECT_GT(grid().area().height(), withStrip.height());
+}
+
 TEST_F(CollagePanels, ALayoutChangeCarriesPhotosTextAndStickers) {
     openCollageWith({"blue.png", "green.png"});
     const Image bare = render();
