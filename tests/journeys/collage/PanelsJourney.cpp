@@ -23,6 +23,13 @@ protected:
 
     QRectF itemBounds(int index) { return grid().items().layer().freeItemsArray().at(index)->bounds(); }
     bool showsCategories() { return sees("Categories") && !app().collage().panels()->isToolOpen(); }
+
+    /// The picture of the collage help's finger group, whose label may hang below a short cell.
+    bool showsFingerOverTheSelectedCell() {
+        const QRectF finger = boundsOf("fingergroup");
+        const QRectF picture(finger.topLeft(), QSizeF(finger.width(), stage().gLength().w(148)));
+        return boundsOf("selectedCell").contains(picture);
+    }
 };
 
 TEST_F(CollagePanels, SpacingAndRoundnessAreSavedAndTheSpacingOutlivesALayout) {
@@ -211,6 +218,22 @@ TEST_F(CollagePanels, TheHelpScreensLeadFromTheEmptyCollageToTheCallout) {
     EXPECT_TRUE(sees("Arrange your photos"));
     EXPECT_TRUE(sees("photoEditorButton"));
     keepScreenshot("collage-help");
+    EXPECT_TRUE(showsFingerOverTheSelectedCell());
+}
+
+// Wherever the selected cell is, and however the canvas is fitted, the finger stands over it.
+TEST_F(CollagePanels, TheCollageHelpsFingerStandsOverTheSelectedCell) {
+    showsHelp = true;
+    openCollage(desktop());
+    tap(boundsOf("gestureHelp").center());
+    tap("Layouts");
+    tap("1 Photo");
+    tap("template107");
+    tapCanvas(grid().layout().cells().front().rect().center());
+    pickPhotos(*this, {"quarters.png"});
+    ASSERT_TRUE(comesToSee("fingergroup"));
+    keepScreenshot("collage-help-tall-panel");
+    EXPECT_TRUE(showsFingerOverTheSelectedCell());
 }
 
 } // namespace
