@@ -53,7 +53,11 @@ void Collage::back() {
 
 void Collage::openSettingsContainer(SettingsPanel panel) {
     m_photoGrid.photoOptionsMenu()->closeButtonBar();
-    m_panels.openSettings(std::move(panel));
+    const PanelRow row = panel.row.value_or(panelRowOf(panel.state));
+    const int bars = m_services.stage.gLength().applicationHeight - m_panels.animationcls()->getTypeOfHeaderY(row);
+    // Only a panel taller than the strip takes room from the canvas.
+    const bool isTall = bars > m_services.stage.gLength().h(toolBarsHeight);
+    m_panels.openSettings(std::move(panel), movingCanvas(isTall ? bars : barsBeneathCanvas()));
 }
 
 void Collage::stepBack() {
@@ -64,7 +68,7 @@ void Collage::stepBack() {
     // A sticker's options are no part of whichever tool they have opened over.
     const bool hasStripBeneath = tool && !tool->strip().name.isEmpty() && m_panels.isSettingsOpened() &&
                                  settingsState() != SettingsState::GoodieSettings;
-    hasStripBeneath ? m_panels.closeSettings() : leaveTool();
+    hasStripBeneath ? m_panels.closeSettings(movingCanvas(barsBeneathCanvas())) : leaveTool();
 }
 
 void Collage::leaveTool() {
@@ -103,6 +107,11 @@ void Collage::clearAll() {
     // The options of a sticker that is gone.
     if (m_panels.isSettingsOpened())
         leaveTool();
+}
+
+int Collage::barsBeneathCanvas() const {
+    const PublicVarsList& gLength = m_services.stage.gLength();
+    return m_panels.isToolOpen() ? gLength.h(toolBarsHeight) : gLength.topMenuHeight;
 }
 
 Transition Collage::movingCanvas(int topHeight) {

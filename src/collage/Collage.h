@@ -53,6 +53,8 @@ private:
     void reportTool() const;
     void changeTemplate(TemplatePreset layout);
     void clearAll();
+    /// What the bars take of the screen's height while no settings panel is open.
+    int barsBeneathCanvas() const;
     /// A transition that takes the canvas to its place for bars of this height.
     Transition movingCanvas(int topHeight);
 

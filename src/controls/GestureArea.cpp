@@ -13,6 +13,8 @@ constexpr int monitorDpi = 96;
 constexpr int panSlop = 30;
 constexpr int zoomSlop = 10;
 constexpr int mouseFinger = -1;
+/// A mouse has no second finger: the right button drags as two fingers that move together do.
+constexpr int twoFingerMouse = -2;
 constexpr double wheelDeltaPerNotch = 120;
 constexpr double zoomPerWheelNotch = 1.15;
 constexpr int wheelRestMs = 200;
@@ -28,24 +30,26 @@ double spreadOf(const std::map<int, QPointF>& fingers) {
 } // namespace
 
 GestureArea::GestureArea(QQuickItem* parent) : QQuickItem(parent) {
-    setAcceptedMouseButtons(Qt::LeftButton);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton);
     setAcceptTouchEvents(true);
 }
 
+// One button at a time: the other is ignored until the first is let go.
 void GestureArea::mousePressEvent(QMouseEvent* event) {
-    press(mouseFinger, event->position());
+    if (!m_fingers.contains(mouseFinger) && !m_fingers.contains(twoFingerMouse))
+        press(event->button() == Qt::RightButton ? twoFingerMouse : mouseFinger, event->position());
 }
 
 void GestureArea::mouseMoveEvent(QMouseEvent* event) {
-    move({{mouseFinger, event->position()}});
+    move({{mouseFinger, event->position()}, {twoFingerMouse, event->position()}});
 }
 
-void GestureArea::mouseReleaseEvent(QMouseEvent*) {
-    lift(mouseFinger);
+void GestureArea::mouseReleaseEvent(QMouseEvent* event) {
+    lift(event->button() == Qt::RightButton ? twoFingerMouse : mouseFinger);
 }
 
 void GestureArea::mouseUngrabEvent() {
-    if (m_fingers.contains(mouseFinger))
+    if (m_fingers.contains(mouseFinger) || m_fingers.contains(twoFingerMouse))
         cancel();
 }
 
@@ -88,7 +92,7 @@ void GestureArea::press(int id, QPointF position) {
         endGesture();
         m_phase = Phase::Undecided;
     }
-    m_mayBeTap = isFirst;
+    m_mayBeTap = isFirst && id != twoFingerMouse;
     m_fingers[id] = position;
     m_reported = m_fingers;
     if (isFirst)
@@ -120,7 +124,7 @@ void GestureArea::move(const Fingers& moved) {
 }
 
 void GestureArea::decide() {
-    const bool isPan = m_pansWithOneFinger && m_fingers.size() == 1;
+    const bool isPan = m_pansWithOneFinger && m_fingers.size() == 1 && !m_fingers.contains(twoFingerMouse);
     // The finger left over from a pinch that never began must not start a stroke.
     if (isPan && !m_mayBeTap)
         return;
@@ -165,6 +169,7 @@ void GestureArea::cancel() {
 }
 
 int GestureArea::slop(int atReferenceDpi) const {
-    const int dpi = m_fingers.contains(mouseFinger) ? monitorDpi : stageOf(*this).gLength().dpi;
+    const bool isMouse = m_fingers.contains(mouseFinger) || m_fingers.contains(twoFingerMouse);
+    const int dpi = isMouse ? monitorDpi : stageOf(*this).gLength().dpi;
     return roundHalfUp(atReferenceDpi / referenceDpi * dpi);
 }

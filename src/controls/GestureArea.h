@@ -5,7 +5,8 @@
 #include <QQuickItem>
 #include <map>
 
-/// Recognises taps, one-finger pans and pinches. The mouse is a finger and the wheel a pinch.
+/// Recognises taps, one-finger pans and pinches. The mouse is a finger, a drag with its right button two fingers that
+/// move together, and the wheel a pinch.
 /// Positions are in the area's own coordinates; an offset or a scale is the change since the signal before.
 class GestureArea : public QQuickItem {
     Q_OBJECT

@@ -31,6 +31,8 @@ TEST(CollagePicture, TilesAreTripledAndRepeatFromTheCorner) {
         EXPECT_EQ(Image(window(picture, {corner, tile.size()})), tile);
 }
 
+// Where cells meet within a pixel both of them fill it, and where the catalogue leaves a sliver between them they are
+// taken to meet: without spacing no thread of background shows.
 TEST(CollagePicture, NoLayoutShowsItsBackgroundWithoutSpacing) {
     for (const auto& category : Templates::getTemplates()) {
         for (TemplatePreset preset : category.presets) {
@@ -41,8 +43,7 @@ TEST(CollagePicture, NoLayoutShowsItsBackgroundWithoutSpacing) {
             const Image picture = collagePicture(layout, {});
             const auto bare = std::count_if(picture.row(0), picture.row(picture.height()),
                                             [](QRgb pixel) { return pixel != 0xFF000000; });
-            // A few of the catalogue's cells end a unit or two short of their neighbours.
-            EXPECT_LT(bare, 4 * picture.width()) << preset.name.toStdString();
+            EXPECT_EQ(bare, 0) << preset.name.toStdString();
         }
     }
 }

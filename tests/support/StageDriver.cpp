@@ -203,6 +203,25 @@ void StageDriver::drag(QPointF from, QPointF to) {
     settle();
 }
 
+void StageDriver::dragWithRightButton(QPointF from, QPointF to) {
+    QQuickWindow& window = m_stage->window();
+    const auto send = [&](QPointF point, Qt::MouseButtons buttons, Qt::MouseButton button, QEvent::Type type) {
+        const QPointF local = m_stage->layer(Stage::Layer::View)->mapToScene(point);
+        System::handleMouseEvent<System::SynchronousDelivery>(&window, Clock::now(), local, window.mapToGlobal(local),
+                                                              buttons, button, type);
+        wait(0);
+    };
+    send(from, Qt::RightButton, Qt::RightButton, QEvent::MouseButtonPress);
+    constexpr int steps = 10;
+    for (int step = 1; step <= steps; ++step) {
+        wait(frameMs);
+        send(from + (to - from) * step / steps, Qt::RightButton, Qt::NoButton, QEvent::MouseMove);
+    }
+    wait(200);
+    send(to, Qt::NoButton, Qt::RightButton, QEvent::MouseButtonRelease);
+    settle();
+}
+
 void StageDriver::pinch(QPointF centre, double fromDistance, double toDistance) {
     pinchAtOnce(centre, fromDistance, toDistance);
     settle();

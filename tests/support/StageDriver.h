@@ -48,6 +48,8 @@ public:
     void tap(QPointF point);
     /// Rests before it lifts, so that a list stays where it was dragged to.
     void drag(QPointF from, QPointF to);
+    /// With a mouse's right button, whatever the pointer.
+    void dragWithRightButton(QPointF from, QPointF to);
     /// Two fingers on a level line through `centre` go from one distance to another.
     void pinch(QPointF centre, double fromDistance, double toDistance);
     void wheel(QPointF point, int notches);

@@ -35,9 +35,10 @@ void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
         return;
     m_pointer = pointer;
     if (m_phase == Phase::Pan) {
-        if (cell->allowsPan(m_looseRect, step))
+        if (cell->allowsPan(m_looseRect, step)) {
             m_looseRect.translate(step + std::exchange(m_refused, {}));
-        else if ((m_refused += step).manhattanLength() > pushToLift)
+            m_hasPanned = true;
+        } else if ((m_refused += step).manhattanLength() > pushToLift)
             setPhase(Phase::Drag);
     }
     emit moved();
@@ -48,7 +49,8 @@ void CellGestures::panEnd() {
         return;
     const bool dropsOnCanvas = openedDragDrop() && QRectF({}, m_template.properties().size()).contains(m_pointer);
     const PhotoId photo = m_loosePhoto;
-    snapBack(&TemplateChild::endPan);
+    // Only a step that moved the photo is remembered: a photo that arrives here by a swap is otherwise centred.
+    snapBack(m_hasPanned ? &TemplateChild::endPan : nullptr);
     if (dropsOnCanvas)
         m_template.dropItem(photo, m_pointer);
 }
@@ -72,6 +74,7 @@ const TemplateChild* CellGestures::hold(Phase gesture) {
         m_loosePhoto = m_template.selectedPhoto();
         m_looseRect = cell->photoRect();
         m_refused = {};
+        m_hasPanned = false;
         setPhase(gesture);
     }
     return cell;
@@ -87,7 +90,8 @@ void CellGestures::setPhase(Phase phase) {
 // The cell takes its final placement at once: only what is seen takes time to follow.
 void CellGestures::snapBack(void (TemplateChild::*settle)(const QRectF&)) {
     setPhase(Phase::Idle);
-    m_template.change(m_loosePhoto, [&](TemplateChild& cell) { (cell.*settle)(m_looseRect); });
+    if (settle)
+        m_template.change(m_loosePhoto, [&](TemplateChild& cell) { (cell.*settle)(m_looseRect); });
     const auto step = [this, from = m_looseRect, to = m_template.selectedItem()->photoRect()](double progress) {
         m_looseRect = between(from, to, progress);
         if (progress == 1)

@@ -39,6 +39,7 @@ private:
     /// The selected cell, with the gesture begun if none was running; null when nothing is selected.
     const TemplateChild* hold(Phase gesture);
     void setPhase(Phase phase);
+    /// Without a way to settle, the cell keeps the placement that it had.
     void snapBack(void (TemplateChild::*settle)(const QRectF&));
 
     Template& m_template;
@@ -48,6 +49,8 @@ private:
     QRectF m_looseRect;
     /// How far the finger has pushed against the cell's edge.
     QPointF m_refused;
+    /// Some step of the pan has moved the photo.
+    bool m_hasPanned = false;
     QPointF m_pointer;
     Tween m_snap;
 };

@@ -67,7 +67,14 @@ QTransform PhotoGrid::scaleTo(QSizeF picture) const {
 Tween::Step PhotoGrid::moveFor(double topHeight) {
     return [this, from = m_topHeight, topHeight](double progress) {
         m_topHeight = std::lerp(from, topHeight, progress);
+        const double zoom = zoomForRoom();
+        if (std::exchange(m_zoom, zoom) == zoom) {
+            emit areaChanged();
+            return;
+        }
+        m_items.layer().setZoom(m_zoom);
         emit areaChanged();
+        emit cellsChanged();
     };
 }
 
@@ -129,8 +136,16 @@ double PhotoGrid::zoomActualOrFit() const {
     return std::min(1.0, roundHalfUp(100 * fit) / 100.0);
 }
 
+// A tall panel leaves less room than the fit was made for: the whole canvas still shows, reduced, above it, with a
+// margin at its top too.
+double PhotoGrid::zoomForRoom() const {
+    const double room = m_services.stage.gLength().applicationHeight - m_topHeight - 2 * fitMargins.height();
+    return std::min(m_fitZoom, room / layerSize().height());
+}
+
 void PhotoGrid::Relayout() {
-    m_zoom = zoomActualOrFit();
+    m_fitZoom = zoomActualOrFit();
+    m_zoom = zoomForRoom();
     m_items.layer().setZoom(m_zoom);
     emit areaChanged();
     emit cellsChanged();

@@ -61,7 +61,8 @@ public:
     double zoom() const { return m_zoom; }
     /// From design units to a picture of the whole canvas, whose whole pixels may differ a little from the zoom.
     QTransform scaleTo(QSizeF picture) const;
-    /// The step that takes the canvas to its place when the bars take this much of the screen's height.
+    /// The step that takes the canvas to its place when the bars take this much of the screen's height, reduced to the
+    /// room that they leave.
     Tween::Step moveFor(double topHeight);
 
     QList<CellLook> cells() const;
@@ -89,12 +90,15 @@ private:
     HostedView itemLayer() { return m_items.layer().view(); }
     CellLook lookOf(const TemplateChild& cell) const;
     double zoomActualOrFit() const;
+    double zoomForRoom() const;
     void Relayout();
     void answerPictureRequests();
 
     const Services& m_services;
     Template m_template;
     CollageBackground m_background;
+    /// The zoom that fits the layout, and the one shown, which may be less while a tall panel is open.
+    double m_fitZoom = 1;
     double m_zoom = 1;
     double m_topHeight;
     CellPhotos m_photos;

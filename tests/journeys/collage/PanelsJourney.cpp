@@ -1,5 +1,7 @@
 #include "CollageJourney.h"
 
+#include <QFileInfo>
+
 namespace {
 
 class CollagePanels : public CollageJourney {
@@ -21,6 +23,13 @@ protected:
 
     QRectF itemBounds(int index) { return grid().items().layer().freeItemsArray().at(index)->bounds(); }
     bool showsCategories() { return sees("Categories") && !app().collage().panels()->isToolOpen(); }
+
+    /// The picture of the collage help's finger group, whose label may hang below a short cell.
+    bool showsFingerOverTheSelectedCell() {
+        const QRectF finger = boundsOf("fingergroup");
+        const QRectF picture(finger.topLeft(), QSizeF(finger.width(), stage().gLength().w(148)));
+        return boundsOf("selectedCell").contains(picture);
+    }
 };
 
 TEST_F(CollagePanels, SpacingAndRoundnessAreSavedAndTheSpacingOutlivesALayout) {
@@ -53,6 +62,76 @@ TEST_F(CollagePanels, WithoutSpacingNoThreadOfBackgroundShowsOnTheScreen) {
     const QRect canvas = grid().area().toRect();
     for (int x = canvas.left(); x <= canvas.right(); ++x)
         ASSERT_LT(qBlue(screen.pixel(x, canvas.bottom())), 10) << x;
+}
+
+TEST_F(CollagePanels, WithoutSpacingTheSavedCollageShowsWhatTheScreenShows) {
+    // No photo has any blue, and the background is white: blue anywhere is a thread of background. The photos reach
+    // the cells through JPEG copies, which leave a trace of blue.
+    const std::vector<QRgb> colours{0xFF0000, 0x00FF00, 0xFFFF00, 0x800000, 0x008000, 0x808000, 0xFF8000, 0x40C000};
+    QStringList names;
+    for (size_t i = 0; i < colours.size(); ++i)
+        names << QFileInfo(putInGallery(flat({90 + 20 * int(i), 120}, colours[i]), QString("flat%1.png").arg(i)))
+                     .fileName();
+    openCollage(desktop());
+    tap("Layouts");
+    tap("8 Photos");
+    tap("template91");
+    back();
+    back();
+    tapCanvas(grid().layout().cells().front().rect().center());
+    pickPhotos(*this, names);
+    tap("Adjust");
+    drag(boundsOf(*reach("spacingSlider").findChild<QQuickItem*>("thumb")).center(),
+         {0, boundsOf("spacingSlider").y()});
+    back();
+    ASSERT_EQ(grid().layout().properties().gap, 0);
+    const auto blueIn = [](const QRgb* begin, const QRgb* end) {
+        return std::count_if(begin, end, [](QRgb pixel) { return qBlue(pixel) > 16; });
+    };
+    const Image picture = render();
+    ASSERT_THAT(picture, HasSize(1536, 1536));
+    EXPECT_EQ(blueIn(picture.row(0), picture.row(picture.height())), 0);
+
+    // The render has ended the selection, and with it the blue frame.
+    keepScreenshot("collage-without-spacing");
+    const QImage screen = screenshot();
+    const QRect canvas = stage().topLayer()->mapRectToScene(grid().area()).toRect();
+    for (int y = canvas.top(); y <= canvas.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+        ASSERT_EQ(blueIn(row + canvas.left(), row + canvas.right() + 1), 0) << y;
+    }
+    const Image saved = saveToGallery();
+    for (const TemplateChild& cell : grid().layout().cells()) {
+        const QPoint middle = cell.rect().center().toPoint();
+        const QRgb seen = seenAt(middle);
+        EXPECT_THAT(saved.pixel(middle.x(), middle.y()), ColourNear(qRed(seen), qGreen(seen), qBlue(seen)));
+    }
+}
+
+TEST_F(CollagePanels, ATallPanelLeavesTheWholeCollageInViewAboveIt) {
+    openCollageWith({"blue.png"});
+    const auto panelTop = [&] { return app().collage().panels()->animationcls()->property("headerY").toDouble(); };
+    const auto isAbovePanel = [&] { return grid().area().top() >= 0 && grid().area().bottom() <= panelTop(); };
+    tap("Layouts");
+    const QRectF withStrip = grid().area();
+    tap("4 Photos");
+    keepScreenshot("collage-tall-panel");
+    EXPECT_TRUE(isAbovePanel()) << grid().area().bottom() << " " << panelTop();
+    EXPECT_EQ(grid().area().size(), withStrip.size());
+
+    // A tall layout is reduced to the room, and has it back when the panel closes.
+    back();
+    EXPECT_EQ(grid().area(), withStrip);
+    tap("1 Photo");
+    tap("template107");
+    keepScreenshot("collage-tall-panel-portrait");
+    EXPECT_TRUE(isAbovePanel()) << grid().area().bottom() << " " << panelTop();
+    const double reduced = grid().zoom();
+    back();
+    EXPECT_GT(grid().zoom(), reduced + 0.05);
+    EXPECT_TRUE(isAbovePanel());
+    back();
+    EXPECT_GT(grid().area().height(), withStrip.height());
 }
 
 TEST_F(CollagePanels, ALayoutChangeCarriesPhotosTextAndStickers) {
@@ -139,6 +218,22 @@ TEST_F(CollagePanels, TheHelpScreensLeadFromTheEmptyCollageToTheCallout) {
     EXPECT_TRUE(sees("Arrange your photos"));
     EXPECT_TRUE(sees("photoEditorButton"));
     keepScreenshot("collage-help");
+    EXPECT_TRUE(showsFingerOverTheSelectedCell());
+}
+
+// Wherever the selected cell is, and however the canvas is fitted, the finger stands over it.
+TEST_F(CollagePanels, TheCollageHelpsFingerStandsOverTheSelectedCell) {
+    showsHelp = true;
+    openCollage(desktop());
+    tap(boundsOf("gestureHelp").center());
+    tap("Layouts");
+    tap("1 Photo");
+    tap("template107");
+    tapCanvas(grid().layout().cells().front().rect().center());
+    pickPhotos(*this, {"quarters.png"});
+    ASSERT_TRUE(comesToSee("fingergroup"));
+    keepScreenshot("collage-help-tall-panel");
+    EXPECT_TRUE(showsFingerOverTheSelectedCell());
 }
 
 } // namespace

@@ -110,6 +110,24 @@ TEST_P(CollageJourney, ADraggedPhotoSwapsMovesOrGoesBack) {
     EXPECT_THAT(render().pixel(topRight.x(), topRight.y()), ColourNear(255, 255, 255));
 }
 
+// No step of the drag moved the tall photo, so the wide one arrives centred, not where the tall one stood.
+TEST_F(CollagePhotos, APhotoThatArrivesBySwapIsCentred) {
+    openCollageWith({"green.png", "quarters.png"});
+    dragOnCanvas(topLeft, topRight);
+    ASSERT_THAT(seenAt(topRight), ColourNear(0, 255, 0));
+    const Image picture = render();
+    for (const QPoint corner : {QPoint(-20, -20), QPoint(20, -20), QPoint(-20, 20), QPoint(20, 20)}) {
+        const QPoint point = topLeft + corner;
+        EXPECT_THAT(seenAt(point),
+                    ColourNear(qRed(picture.pixel(point.x(), point.y())), qGreen(picture.pixel(point.x(), point.y())),
+                               qBlue(picture.pixel(point.x(), point.y()))));
+    }
+    EXPECT_THAT(picture.pixel(topLeft.x() - 20, topLeft.y() - 20), ColourNear(255, 0, 0));
+    EXPECT_THAT(picture.pixel(topLeft.x() + 20, topLeft.y() - 20), ColourNear(0, 255, 0));
+    EXPECT_THAT(picture.pixel(topLeft.x() - 20, topLeft.y() + 20), ColourNear(0, 0, 255));
+    EXPECT_THAT(picture.pixel(topLeft.x() + 20, topLeft.y() + 20), ColourNear(255, 255, 0));
+}
+
 TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
     openCollageWith({"red.png", "green.png"});
     tapCanvas({768, 1144});

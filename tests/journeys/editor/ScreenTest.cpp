@@ -121,4 +121,25 @@ TEST_F(Screen, ATouchUpIsPaintedWhereTheFingerGoesAtAnyZoom) {
     EXPECT_THAT(result.pixel(496 + 40, 465), ColourNear(0xE0, 0x20, 0x20));
 }
 
+// A mouse has no second finger to move a zoomed photo while it paints.
+TEST_F(Screen, TheRightButtonMovesAZoomedPhotoWhilePaintingAndPaintsNothing) {
+    const Image photo = quarters({2000, 1500});
+    openPhoto(photo);
+    tap("Effects");
+    tap("Sepia");
+    tap("Sepia");
+    tap("Paint mode");
+    wheel(picture().center(), 6);
+    const QRectF zoomed = picture();
+    ASSERT_GT(zoomed.width(), 1.5 * stage().gLength().applicationWidth);
+    dragWithRightButton(zoomed.center(), zoomed.center() + QPointF(120, 80));
+    EXPECT_NEAR(picture().x(), zoomed.x() + 120, 1);
+    EXPECT_NEAR(picture().y(), zoomed.y() + 80, 1);
+    EXPECT_EQ(picture().size(), zoomed.size());
+
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Sepia");
+    EXPECT_EQ(history().readedBitmapData(), photo);
+}
+
 } // namespace
