@@ -80,14 +80,14 @@ Layer radialGradient(QSize size, const std::vector<GradientStop>& stops, QPointF
     return gradient(size, stops, shift, [](float dx, float dy) { return 2 * std::sqrt(dx * dx + dy * dy); });
 }
 
-Layer tiled(const Image& tile, QSize size, double scale) {
-    if (tile.isNull() || !(scale > 0))
+Layer tiled(const Image& tile, QSize size, QSizeF scale) {
+    if (tile.isNull() || !(scale.width() > 0) || !(scale.height() > 0))
         throw std::invalid_argument("A repeated fill needs a tile and a scale above 0");
-    if (scale == 1)
+    if (scale == QSizeF(1, 1))
         return repeated(tile, size, {});
 
     // A small period is mostly reached by shrinking the one tile, so that the cost does not grow with their number.
-    const QSizeF period = (QSizeF(tile.size()) * scale).expandedTo({1, 1});
+    const QSizeF period = QSizeF(tile.width() * scale.width(), tile.height() * scale.height()).expandedTo({1, 1});
     const QSize fine(static_cast<int>(std::ceil(period.width())), static_cast<int>(std::ceil(period.height())));
     const Image unit = stretched(tile, fine.boundedTo(tile.size()));
     // One more pixel all round lets the smoothing at the borders see the neighbouring tiles.

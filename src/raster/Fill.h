@@ -23,8 +23,11 @@ Layer linearGradient(QSize size, const std::vector<GradientStop>& stops, double 
 /// Runs from the box's centre to the ellipse inscribed in it.
 Layer radialGradient(QSize size, const std::vector<GradientStop>& stops, QPointF shift = {});
 
-/// The tile repeated from the top-left corner, smoothly scaled by a factor above 0.
-Layer tiled(const Image& tile, QSize size, double scale = 1);
+/// The tile repeated from the top-left corner, smoothly scaled by factors above 0 across and down.
+Layer tiled(const Image& tile, QSize size, QSizeF scale);
+inline Layer tiled(const Image& tile, QSize size, double scale = 1) {
+    return tiled(tile, size, QSizeF(scale, scale));
+}
 
 /// Opaque greys drawn evenly from low..high, the same for the same seed.
 Layer greyNoise(QSize size, std::uint32_t seed, int low, int high);

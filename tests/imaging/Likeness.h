@@ -13,8 +13,7 @@
 /// A phone's photo as the editor holds it: colours, soft patches, grain and a few hard edges, and its display copy on
 /// the default device.
 struct PhoneShot {
-    PhoneShot() {
-        const QSize size(4032, 3024);
+    explicit PhoneShot(QSize size = {4032, 3024}) {
         const Layer colours =
             linearGradient(size, {{0, 0x1E5AA8}, {110, 0xF2C98A}, {170, 0xC2452D}, {255, 0x2F6B2A}}, 0.6);
         const Layer patches = stretched(greyNoise({48, 36}, 1, 0, 255), size);

@@ -63,18 +63,21 @@ TEST_P(OverlayMat, NoSizeGivesThePlainMatAndNoStrengthThePhoto) {
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayMat, testing::Values("half.svg", "half.png"));
 
 TEST(OverlayMats, SavedLikeTheirPreviews) {
-    const PhoneShot shot;
-    // Shapes, a letter, and fills of fine and of coarse motifs, at the sizes that they start at.
-    const std::pair<const char*, double> shapes[] = {
-        {"olay_heart_4", 0}, {"olay_alphalow_7", 0}, {"pattern14", 30}, {"pattern16", 65}, {"pattern1", 80}};
-    for (const auto& [key, fillSize] : shapes) {
-        const Picture picture = OverlaysEmbed.at(key);
-        const OverlayParams params{.size = fillSize > 0 ? fillSize : 100};
-        const OverlayUse use{.isFill = fillSize > 0};
-        const Likeness alike = likeness(MaskFromShape(shot.display, picture, params, use),
-                                        MaskFromShape(shot.photo, picture, params, use));
-        EXPECT_LE(alike.mean, 3) << key;
-        EXPECT_LE(alike.p99, 24) << key;
+    // A portrait's display copy is a little short of the photo's proportions, which a pattern must not follow.
+    for (const QSize size : {QSize(4032, 3024), QSize(3024, 4032)}) {
+        const PhoneShot shot(size);
+        // Shapes, a letter, and fills of fine and of coarse motifs, at the sizes that they start at.
+        const std::pair<const char*, double> shapes[] = {
+            {"olay_heart_4", 0}, {"olay_alphalow_7", 0}, {"pattern14", 30}, {"pattern16", 65}, {"pattern1", 80}};
+        for (const auto& [key, fillSize] : shapes) {
+            const Picture picture = OverlaysEmbed.at(key);
+            const OverlayParams params{.size = fillSize > 0 ? fillSize : 100};
+            const OverlayUse use{.isFill = fillSize > 0};
+            const Likeness alike = likeness(MaskFromShape(shot.display, picture, params, use),
+                                            MaskFromShape(shot.photo, picture, params, use, shot.display.size()));
+            EXPECT_LE(alike.mean, 3) << key << " on " << size.width() << " x " << size.height();
+            EXPECT_LE(alike.p99, 24) << key << " on " << size.width() << " x " << size.height();
+        }
     }
 }
 

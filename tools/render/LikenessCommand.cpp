@@ -98,7 +98,7 @@ void measureLikeness(const QStringList& arguments) {
     for (const Overlay& each : overlays) {
         const OverlayParams params{.size = each.size};
         const auto overlaid = [&](const Image& source) {
-            return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill});
+            return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill}, display.size());
         };
         report(each.key, overlaid(display), overlaid(photo), photo.size(), folder);
     }

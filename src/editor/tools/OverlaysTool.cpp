@@ -85,5 +85,6 @@ void OverlaysTool::changeProperty() {
 
 Image OverlaysTool::overlaid(const Image& source) const {
     const OverlayPreset& row = m_presets.at(m_selectedTile);
-    return MaskFromShape(source, OverlaysEmbed.at(row.item_overlay), m_currentParams, {.isFill = row.isfill});
+    return MaskFromShape(source, OverlaysEmbed.at(row.item_overlay), m_currentParams, {.isFill = row.isfill},
+                         displayCopy().size());
 }
