@@ -59,8 +59,8 @@ Recipe laidByEntry(Image (*effect)(const Image&, int, const Laying&, bool), int 
 }
 
 Recipe popArt(int preset) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double) {
-        return PopArt(photo, preset, thumb.isThumb ? QSizeF(thumb.thumbW, thumb.thumbH) : QSizeF(photo.size()));
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double scale) {
+        return PopArt(photo, preset, thumb.isThumb ? QSizeF(thumb.thumbW, thumb.thumbH) : QSizeF(photo.size()), scale);
     };
 }
 

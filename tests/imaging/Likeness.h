@@ -1,0 +1,81 @@
+#pragma once
+
+#include "imaging/blocks/ImageUtils.h"
+#include "raster/Blend.h"
+#include "raster/Blur.h"
+#include "raster/Fill.h"
+#include "raster/Resample.h"
+#include "support/Pictures.h"
+
+#include <array>
+#include <cstdint>
+
+/// A working photo as a phone takes it: a clear sky above land with blotches and shapes with hard edges at several
+/// sizes, and grain. A flat or smooth picture would look alike at any size and hide a size that does not follow it.
+inline Image photoLike(QSize size) {
+    const Layer light = linearGradient(size, {{0, 0x1C2C58}, {110, 0xC8905A}, {180, 0x6E8C3A}, {255, 0x203418}}, 1.2);
+    Layer land = light;
+    std::uint32_t seed = 11;
+    for (const int coarseness : {160, 40}) {
+        const QSize grid = (size / coarseness).expandedTo({2, 2});
+        const Layer blotches = stretched(greyNoise(grid, ++seed, 0, 255), size);
+        land = blended(land, blotches, {.mode = Blend::Overlay, .alpha = 0.6});
+        const Layer shapes = mapPixels(blotches, Image::Kind::Opaque,
+                                       [](QRgb grey) { return qRed(grey) > 150 ? 0xFF301008 : 0xFFF0E8D0; });
+        land = blended(land, shapes, {.mode = Blend::Multiply, .alpha = 0.35});
+    }
+    const Layer horizon = linearGradient(size, {{.ratio = 100, .alpha = 0}, {.ratio = 110, .alpha = 1}}, 1.45);
+    const Layer picture = blended(light, masked(land, horizon));
+    return blended(picture, greyNoise(size, ++seed, 0, 255), {.mode = Blend::Overlay, .alpha = 0.03});
+}
+
+/// The display copy that the editor shows of a working photo on the default device.
+inline Image displayCopyOf(const Image& photo) {
+    return ImageUtils::matrixResizeImage(photo, QSizeF(620, 804), {.ground = ImageUtils::onWhite});
+}
+
+/// How far a full-size result, shrunk to its preview's size, is from the preview, in levels of red, green and blue
+/// after a 3-pixel box blur, which averages out grain and dot screens.
+struct Likeness {
+    double mean = 0;
+    int p99 = 0;
+};
+
+inline Likeness likeness(const Image& preview, const Image& full) {
+    const Image shrunk = ImageUtils::matrixResizeImage(
+        full, QSizeF(preview.size()), {.mode = ImageUtils::Resize::Stretch, .ground = ImageUtils::onWhite});
+    const Image a = boxBlur(preview, {.x = 3, .y = 3});
+    const Image b = boxBlur(shrunk, {.x = 3, .y = 3});
+    std::array<std::int64_t, 256> counts{};
+    std::int64_t sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d :
+                 {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) {
+                ++counts[d];
+                sum += d;
+            }
+        }
+    }
+    const std::int64_t total = 3LL * a.width() * a.height();
+    Likeness seen{.mean = static_cast<double>(sum) / total};
+    for (std::int64_t below = counts[0]; below * 100 < total * 99; below += counts[++seen.p99]) {
+    }
+    return seen;
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Likeness& seen) {
+    return out << "a mean of " << seen.mean << " and a 99th percentile of " << seen.p99 << " levels";
+}
+
+/// The size of a 12 MP phone photo; a sanitised build takes one of half its width, still over three times the display
+/// copy's, to stay quick.
+inline QSize workingPhotoSize() {
+#if defined(__SANITIZE_ADDRESS__)
+    return {2016, 1512};
+#else
+    return {4032, 3024};
+#endif
+}
