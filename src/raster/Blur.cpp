@@ -12,12 +12,12 @@ using kernels::stripLines;
 
 namespace {
 
-constexpr double widestBox = 255;
 constexpr int mostPasses = 15;
 
-LineBlur lineBlur(double width, int passes, BlurChannels channels = BlurChannels::Colours) {
-    const bool acts = width > 1 && passes > 0;
-    return {acts ? std::min(width, widestBox) : 1, acts ? std::min(passes, mostPasses) : 0, channels, 0};
+LineBlur lineBlur(double width, const Blur& blur, BlurChannels channels = BlurChannels::Colours) {
+    const bool acts = width > 1 && blur.passes > 0;
+    return {acts ? std::min(width, std::max(blur.widest, 1.0)) : 1, acts ? std::min(blur.passes, mostPasses) : 0,
+            channels, 0};
 }
 
 int reachOf(const LineBlur& blur) {
@@ -50,8 +50,8 @@ void blurColumns(QRgb* columns, int count, QSize size, const LineBlur& blur) {
 }
 
 Image blurChannels(const Layer& source, const Blur& blur, BlurChannels channels, Outside outside) {
-    LineBlur across = lineBlur(blur.x, blur.passes, channels);
-    LineBlur down = lineBlur(blur.y, blur.passes, channels);
+    LineBlur across = lineBlur(blur.x, blur, channels);
+    LineBlur down = lineBlur(blur.y, blur, channels);
     if (across.passes == 0 && down.passes == 0)
         return source;
     if (outside == Outside::Nothing) {
@@ -87,5 +87,5 @@ Image blurAlpha(const Layer& source, const Blur& blur, Outside outside) {
 }
 
 QSize blurReach(const Blur& blur) {
-    return {reachOf(lineBlur(blur.x, blur.passes)), reachOf(lineBlur(blur.y, blur.passes))};
+    return {reachOf(lineBlur(blur.x, blur)), reachOf(lineBlur(blur.y, blur))};
 }

@@ -2,11 +2,17 @@
 
 #include "raster/Layer.h"
 
-/// The total width and height of a blur's box: 1 or less changes nothing, above 255 acts as 255. At most 15 passes.
+/// The widest box that a recipe's blur has on the display copy.
+inline constexpr double widestBlur = 255;
+
+/// The total width and height of a blur's box: 1 or less changes nothing, above `widest` acts as `widest`. At most 15
+/// passes.
 struct Blur {
     double x = 0;
     double y = 0;
     int passes = 1;
+    /// A full-size result widens it by the same scale as its other sizes.
+    double widest = widestBlur;
 };
 
 /// Edge pixels repeat. The cost does not grow with the box.

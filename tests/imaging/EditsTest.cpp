@@ -1,3 +1,4 @@
+#include "imaging/Likeness.h"
 #include "imaging/blocks/Vignettes.h"
 #include "imaging/edits/EditingCall.h"
 #include "support/Pixels.h"
@@ -15,6 +16,26 @@ Image edited(const Image& source, const char* id, double amount) {
 /// Grey 100 on the left half and 200 on the right.
 Image step(int width) {
     return generated({width, 3}, Image::Kind::Opaque, [=](int x, int) { return x < width / 2 ? 0x646464 : 0xC8C8C8; });
+}
+
+TEST(Edits, LookOnAFullSizePhotoAsTheirPreviewsDo) {
+    const Image photo = photoLike(workingPhotoSize());
+    const Image copy = displayCopyOf(photo);
+    const double scale = 1.0 * photo.width() / copy.width();
+    EditingCall edits;
+    for (EditEntry row : edits.editingArr) {
+        // Straightening turns and cuts in the straighten tool, not here.
+        if (!row.hasSlider() || row.id == "straighten")
+            continue;
+        // The sharpening kernel spans three pixels of whatever it sharpens, so a strong one is finer on a large photo.
+        for (const double amount : {row.def, row.id == "sharpen" ? row.def : row.max}) {
+            row.amount = amount;
+            const Image preview = edits.doCall(copy, row);
+            const Likeness seen = likeness(preview, edits.doCall(photo, row, scale));
+            EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " at " << amount << " with " << seen;
+            EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " at " << amount << " with " << seen;
+        }
+    }
 }
 
 TEST(Edits, EveryRowWorksOnAnyPhotoAndLeavesItAlone) {

@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "imaging/Likeness.h"
 #include "imaging/effects/CallEffects.h"
 #include "imaging/effects/Lenses.h"
 #include "raster/Colour.h"
@@ -84,6 +85,20 @@ TEST(Effects, NoTwoRowsLookAlikeAndEachThumbnailLooksLikeItsEffect) {
         for (const auto& [other, picture] : seen)
             EXPECT_GT(meanDistance(result, picture), 1) << qPrintable(row.id + " and " + other);
         seen.emplace_back(row.id, result);
+    }
+}
+
+TEST(Effects, LookOnAFullSizePhotoAsTheirPreviewsDo) {
+    const Image photo = photoLike(workingPhotoSize());
+    const Image copy = displayCopyOf(photo);
+    const double scale = 1.0 * photo.width() / copy.width();
+    ASSERT_GT(scale, 3);
+    CallEffects effects;
+    for (const EffectEntry& row : effects.effectArr) {
+        const Image preview = effects.doCall(copy, row);
+        const Likeness seen = likeness(preview, effects.doCall(photo, row, {}, scale));
+        EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " with " << seen;
+        EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " with " << seen;
     }
 }
 

@@ -208,3 +208,20 @@ TEST(Frames, AResultTooLargeToHoldOrAMissingPictureIsAnError) {
 }
 
 } // namespace
+
+// At the far end of their sliders the pixel sizes are widest, and a blur that stops short at full size would show.
+TEST(Frames, TheSavedFrameLooksLikeItsPreviewAtTheLargestAmount) {
+    const PhoneShot shot;
+    for (FrameEntry row : frameCatalogue()) {
+        if (row.method != FrameMethod::DropShadow && row.method != FrameMethod::Rounded &&
+            row.method != FrameMethod::BasicBorder)
+            continue;
+        row.amount = row.method == FrameMethod::BasicBorder ? 150 : 100;
+        row.isBig = false;
+        const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size());
+        row.isBig = true;
+        const Likeness alike = likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()));
+        EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
+        EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
+    }
+}

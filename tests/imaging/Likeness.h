@@ -5,63 +5,85 @@
 #include "raster/Blur.h"
 #include "raster/Fill.h"
 #include "raster/Resample.h"
+#include "support/Pictures.h"
 
-#include <QPainter>
 #include <array>
-#include <cstdlib>
+#include <cstdint>
 
-/// A phone's photo as the editor holds it: colours, soft patches, grain and a few hard edges, and its display copy on
-/// the default device.
-struct PhoneShot {
-    explicit PhoneShot(QSize size = {4032, 3024}) {
-        const Layer colours =
-            linearGradient(size, {{0, 0x1E5AA8}, {110, 0xF2C98A}, {170, 0xC2452D}, {255, 0x2F6B2A}}, 0.6);
-        const Layer patches = stretched(greyNoise({48, 36}, 1, 0, 255), size);
-        photo = blended(blended(colours, patches, {.mode = Blend::HardLight}), greyNoise(size, 2, 108, 148),
-                        {.mode = Blend::Overlay});
-        QImage canvas = photo.toQImage();
-        QPainter painter(&canvas);
-        painter.setPen(Qt::NoPen);
-        painter.fillRect(QRectF(900, 700, 1300, 900), QColor(0xF4F1EA));
-        painter.setBrush(QColor(0x20262E));
-        painter.drawEllipse(QPointF(2900, 1900), 600, 450);
-        painter.end();
-        photo = Image::fromQImage(canvas);
-        display = ImageUtils::matrixResizeImage(photo, {620, 804}, {.ground = ImageUtils::onWhite});
+/// A working photo as a phone takes it: a clear sky above land with blotches and shapes with hard edges at several
+/// sizes, and grain. A flat or smooth picture would look alike at any size and hide a size that does not follow it.
+inline Image photoLike(QSize size) {
+    const Layer light = linearGradient(size, {{0, 0x1C2C58}, {110, 0xC8905A}, {180, 0x6E8C3A}, {255, 0x203418}}, 1.2);
+    Layer land = light;
+    std::uint32_t seed = 11;
+    for (const int coarseness : {160, 40}) {
+        const QSize grid = (size / coarseness).expandedTo({2, 2});
+        const Layer blotches = stretched(greyNoise(grid, ++seed, 0, 255), size);
+        land = blended(land, blotches, {.mode = Blend::Overlay, .alpha = 0.6});
+        const Layer shapes = mapPixels(blotches, Image::Kind::Opaque,
+                                       [](QRgb grey) { return qRed(grey) > 150 ? 0xFF301008 : 0xFFF0E8D0; });
+        land = blended(land, shapes, {.mode = Blend::Multiply, .alpha = 0.35});
     }
+    const Layer horizon = linearGradient(size, {{.ratio = 100, .alpha = 0}, {.ratio = 110, .alpha = 1}}, 1.45);
+    const Layer picture = blended(light, masked(land, horizon));
+    return blended(picture, greyNoise(size, ++seed, 0, 255), {.mode = Blend::Overlay, .alpha = 0.03});
+}
 
-    Image photo;
-    Image display;
-};
+/// The display copy that the editor shows of a working photo on the default device.
+inline Image displayCopyOf(const Image& photo) {
+    return ImageUtils::matrixResizeImage(photo, QSizeF(620, 804), {.ground = ImageUtils::onWhite});
+}
 
-/// How far a saved result, shrunk to its preview's size, is from the preview, in levels of 255 after a 3-pixel box
-/// blur: on average and at the 99th percentile of the colour channels.
+/// How far a full-size result, shrunk to its preview's size, is from the preview, in levels of red, green and blue
+/// after a 3-pixel box blur, which averages out grain and dot screens.
 struct Likeness {
     double mean = 0;
     int p99 = 0;
 };
 
-inline Likeness likeness(const Image& preview, const Image& saved) {
-    const Blur blur{.x = 3, .y = 3};
-    const Image seen = boxBlur(preview, blur);
-    const Image shrunk = boxBlur(stretched(saved, preview.size()), blur);
-    std::array<qint64, 256> counts{};
-    for (int y = 0; y < seen.height(); ++y) {
-        for (int x = 0; x < seen.width(); ++x) {
-            const QRgb a = seen.pixel(x, y);
-            const QRgb b = shrunk.pixel(x, y);
-            for (const int difference : {qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b)})
-                ++counts[std::abs(difference)];
+inline Likeness likeness(const Image& preview, const Image& full) {
+    const Image shrunk = ImageUtils::matrixResizeImage(
+        full, QSizeF(preview.size()), {.mode = ImageUtils::Resize::Stretch, .ground = ImageUtils::onWhite});
+    const Image a = boxBlur(preview, {.x = 3, .y = 3});
+    const Image b = boxBlur(shrunk, {.x = 3, .y = 3});
+    std::array<std::int64_t, 256> counts{};
+    std::int64_t sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (const int d :
+                 {std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) {
+                ++counts[d];
+                sum += d;
+            }
         }
     }
-    const qint64 total = 3LL * seen.width() * seen.height();
-    Likeness result;
-    qint64 upTo = 0;
-    for (int level = 0; level < 256; ++level) {
-        result.mean += 1.0 * level * counts[level] / total;
-        if (upTo * 100 < total * 99)
-            result.p99 = level;
-        upTo += counts[level];
+    const std::int64_t total = 3LL * a.width() * a.height();
+    Likeness seen{.mean = static_cast<double>(sum) / total};
+    for (std::int64_t below = counts[0]; below * 100 < total * 99; below += counts[++seen.p99]) {
     }
-    return result;
+    return seen;
 }
+
+inline std::ostream& operator<<(std::ostream& out, const Likeness& seen) {
+    return out << "a mean of " << seen.mean << " and a 99th percentile of " << seen.p99 << " levels";
+}
+
+/// The size of a 12 MP phone photo; a sanitised build takes one of half its width, still over three times the display
+/// copy's, to stay quick.
+inline QSize workingPhotoSize() {
+#if defined(__SANITIZE_ADDRESS__)
+    return {2016, 1512};
+#else
+    return {4032, 3024};
+#endif
+}
+
+/// A working photo and the display copy that shows it.
+struct PhoneShot {
+    explicit PhoneShot(QSize size = {4032, 3024}) : photo(photoLike(size)), display(displayCopyOf(photo)) {}
+
+    Image photo;
+    Image display;
+};

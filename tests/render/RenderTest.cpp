@@ -1,4 +1,7 @@
 #include "assets/AssetRegistry.h"
+#include "imaging/Likeness.h"
+#include "imaging/edits/EditingCall.h"
+#include "imaging/effects/CallEffects.h"
 #include "support/Pictures.h"
 
 #include <QImageReader>
@@ -50,6 +53,16 @@ TEST_F(Render, EachCommandWritesItsPicture) {
     EXPECT_THAT(resultOf(R"(frame "Fit to Square")", "out.jpg"), HasSize(60, 60));
     EXPECT_EQ(QImageReader::imageFormat(path("out.png")), "png");
     EXPECT_EQ(QImageReader::imageFormat(path("out.jpg")), "jpeg");
+}
+
+TEST_F(Render, EffectsAndEditsComeOutAsTheEditorAppliesThemToAWorkingPhoto) {
+    // Twice the display copy's width on the default device.
+    const Image photo = photoLike({1240, 930});
+    ASSERT_TRUE(photo.toQImage().save(path("in.png")));
+    const Image sketched = CallEffects().doCall(photo, {.id = "sketchFilter"}, {}, 2);
+    EXPECT_EQ(resultOf("effect sketchFilter"), sketched);
+    EXPECT_NE(sketched, CallEffects().doCall(photo, {.id = "sketchFilter"}));
+    EXPECT_EQ(resultOf("edit soften 20"), EditingCall().doCall(photo, {.id = "soften", .amount = 20}, 2));
 }
 
 TEST_F(Render, ArtWritesEveryPictureUnderItsKey) {

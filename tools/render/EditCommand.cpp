@@ -1,6 +1,7 @@
 #include "imaging/edits/EditingCall.h"
 #include "render/Command.h"
 #include "render/ContactSheet.h"
+#include "render/DisplayCopy.h"
 #include "render/ImageFiles.h"
 
 #include <cmath>
@@ -15,11 +16,13 @@ double amountFrom(const QString& text) {
     return amount;
 }
 
-/// For "rotate" the amount is the number of quarter turns.
+/// For "rotate" the amount is the number of quarter turns. What the editor applies to a working photo of IN's size on
+/// the default device; on a display copy, its preview.
 void renderEdit(const QStringList& arguments) {
     const double amount = amountFrom(arguments[1]);
     const EditEntry row{.id = arguments[0], .amount = amount, .rotation = static_cast<int>(amount)};
-    const Image result = EditingCall().doCall(readImage(arguments[2]), row);
+    const Image photo = readImage(arguments[2]);
+    const Image result = EditingCall().doCall(photo, row, displayFitOf(photo.size()).scale);
     if (result.isNull())
         fail("no edit by an amount is called " + row.id);
     writeImage(result, arguments[3]);

@@ -34,7 +34,7 @@ AppliedChange EditTool::apply(const Image& photo) {
         return {m_cropTool.cut(photo)};
     if (m_row.id == "straighten")
         return {m_straightenTool.cut(photo)};
-    return {m_editingCall.doCall(photo, m_row)};
+    return {m_editingCall.doCall(photo, m_row, pixelScale(photo))};
 }
 
 void EditTool::pick(int index) {

@@ -42,7 +42,7 @@ AppliedChange EffectTool::apply(const Image& photo) {
     if (layers)
         reportUse("PAINTING", m_row->name);
     reportUse("EFFECTS", m_row->name);
-    const Image mix = amountProcess(photo, CallEffects().doCall(photo, *m_row));
+    const Image mix = amountProcess(photo, CallEffects().doCall(photo, *m_row, {}, pixelScale(photo)));
     return {layers ? layers->composeEffect(photo, mix) : mix};
 }
 

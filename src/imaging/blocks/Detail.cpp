@@ -16,9 +16,9 @@ Layer withDetail(const Image& source, const Image& blurred, double amount) {
 
 } // namespace
 
-Layer Soften(const Image& source, double amount, double darkenShare) {
+Layer Soften(const Image& source, double amount, double darkenShare, double scale) {
     const Layer bright = TwoImageBlend(source, source, Blend::Screen);
-    const Image soft = blurredEvenly(bright, amount / 3 + source.width() / 200.0, 1);
+    const Image soft = blurredEvenly(bright, amount / 3 * scale + source.width() / 200.0, 1);
     const Layer glowing = flattened(TwoImageBlend(soft, bright, Blend::Multiply));
     return TwoImageBlend(glowing, source, Blend::Darken, 1 - darkenShare / 100);
 }

@@ -2,8 +2,9 @@
 
 #include "raster/Convolution.h"
 
-/// Soft focus, opaque. The lower the darken share (0..100), the more of the source's dark tones come back.
-Layer Soften(const Image& source, double amount = 10, double darkenShare = 100);
+/// Soft focus, opaque. The lower the darken share (0..100), the more of the source's dark tones come back. The
+/// amount is in pixels of the display copy, of which `scale` of the source's make one.
+Layer Soften(const Image& source, double amount = 10, double darkenShare = 100, double scale = 1);
 
 /// The source with the detail that is brighter than its surroundings added again.
 Layer EnhanceDetail2(const Image& source, double amount);

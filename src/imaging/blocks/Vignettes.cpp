@@ -28,11 +28,12 @@ Layer ZolvaniDropShadowFilter(const Layer& source, const EdgeShadow& shadow) {
     // An outer shadow would fall beyond the borders.
     if (!shadow.inner)
         return source;
-    const Layer shade = edged(source.size(), 0xFFFFFF,
-                              {.colour = shadow.colour,
-                               .blur = {.x = shadow.blurX, .y = shadow.blurY, .passes = shadow.quality},
-                               .strength = shadow.strength,
-                               .offset = {shadow.distance, 0}});
+    const Layer shade =
+        edged(source.size(), 0xFFFFFF,
+              {.colour = shadow.colour,
+               .blur = {.x = shadow.blurX, .y = shadow.blurY, .passes = shadow.quality, .widest = shadow.widest},
+               .strength = shadow.strength,
+               .offset = {static_cast<int>(roundHalfUp(shadow.distance)), 0}});
     return TwoImageBlend(source, shade, Blend::Multiply);
 }
 
@@ -41,8 +42,10 @@ Layer vignette(const Layer& source, double amount) {
     return TwoImageBlend(source, stretched(picture, source.size()), Blend::Multiply, amount / 100);
 }
 
-Layer matte(const Layer& source, double amount) {
+Layer matte(const Layer& source, double amount, double scale) {
     const double spread = roundHalfUp(source.width() / 1400.0 * amount);
-    const Layer glow = edged(source.size(), 0, {.colour = 0xFFFFFF, .blur = {.x = spread, .y = spread, .passes = 3}});
+    const Layer glow =
+        edged(source.size(), 0,
+              {.colour = 0xFFFFFF, .blur = {.x = spread, .y = spread, .passes = 3, .widest = widestBlur * scale}});
     return TwoImageBlend(source, glow, Blend::Screen);
 }

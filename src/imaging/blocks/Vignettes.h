@@ -1,5 +1,6 @@
 #pragma once
 
+#include "raster/Blur.h"
 #include "raster/Layer.h"
 
 /// The source with the vignette picture laid over it in overlay.
@@ -13,7 +14,10 @@ struct EdgeShadow {
     bool inner = true;
     int quality = 10;
     double strength = 1;
-    int distance = 4;
+    /// To the nearest pixel.
+    double distance = 4;
+    /// The blur's widest box.
+    double widest = widestBlur;
 };
 
 /// The source darkened toward its borders.
@@ -22,5 +26,6 @@ Layer ZolvaniDropShadowFilter(const Layer& source, const EdgeShadow& shadow = {}
 /// The source with the edit's vignette picture multiplied over it, by an amount of 0..100.
 Layer vignette(const Layer& source, double amount);
 
-/// The source with a white glow inward from its borders, by an amount of 0..100.
-Layer matte(const Layer& source, double amount);
+/// The source with a white glow inward from its borders, by an amount of 0..100. The glow's width follows the
+/// source's; `scale` is how many of the source's pixels stand for one of the display copy's.
+Layer matte(const Layer& source, double amount, double scale = 1);

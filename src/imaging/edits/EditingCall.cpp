@@ -11,45 +11,49 @@
 
 namespace {
 
-Layer brightness(const Image& source, double amount) {
+Layer brightness(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustBrightness(amount));
 }
 
-Layer contrast(const Image& source, double amount) {
+Layer contrast(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustContrast(amount));
 }
 
-Layer exposure(const Image& source, double amount) {
+Layer exposure(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustExposure(amount / 100));
 }
 
-Layer hue(const Image& source, double amount) {
+Layer hue(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustHue(amount));
 }
 
-Layer saturation(const Image& source, double amount) {
+Layer saturation(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustSaturation(amount));
 }
 
-Layer temperature(const Image& source, double amount) {
+Layer temperature(const Image& source, double amount, double) {
     return filtered(source, ColorMatrix().adjustTemperature(amount));
 }
 
-Layer sharpen(const Image& source, double amount) {
+Layer sharpen(const Image& source, double amount, double) {
     return convolved(source, SharpenFilter(amount));
 }
 
-Layer blur(const Image& source, double amount) {
+Layer blur(const Image& source, double amount, double scale) {
     const double spread = source.width() / 680.0 * amount;
-    return boxBlur(source, {.x = spread, .y = spread, .passes = 3});
+    return boxBlur(source, {.x = spread, .y = spread, .passes = 3, .widest = widestBlur * scale});
 }
 
-Layer color(const Image& source, double amount) {
+Layer color(const Image& source, double amount, double) {
     return TintImageOperation(source, static_cast<QRgb>(amount));
 }
 
-Layer soften(const Image& source, double amount) {
-    return Soften(source, amount, 50);
+Layer soften(const Image& source, double amount, double scale) {
+    return Soften(source, amount, 50, scale);
+}
+
+Layer vignetted(const Image& source, double amount, double) {
+    return vignette(source, amount);
 }
 
 Layer rotate(const Image& source, const EditEntry& row) {
@@ -59,15 +63,15 @@ Layer rotate(const Image& source, const EditEntry& row) {
                       {.quarterTurns = row.rotation, .flipVertical = row.flipv, .flipHorizontal = row.fliph});
 }
 
-const std::map<QString, std::function<Layer(const Image&, double)>> uncachedEdits{
+const std::map<QString, std::function<Layer(const Image&, double, double)>> uncachedEdits{
     {"brightness", brightness}, {"contrast", contrast},       {"exposure", exposure}, {"hue", hue},
     {"saturation", saturation}, {"temperature", temperature}, {"sharpen", sharpen},   {"blur", blur},
-    {"color", color},           {"soften", soften},           {"matte", matte},       {"vignette", vignette},
+    {"color", color},           {"soften", soften},           {"matte", matte},       {"vignette", vignetted},
 };
 
 } // namespace
 
-Image EditingCall::doCall(const Image& source, const EditEntry& row) {
+Image EditingCall::doCall(const Image& source, const EditEntry& row, double scale) {
     if (!source.sharesPixelsWith(m_cachedSource))
         disposeClass();
     if (row.id == "fill_light")
@@ -79,7 +83,7 @@ Image EditingCall::doCall(const Image& source, const EditEntry& row) {
     if (row.id == "rotate")
         return rotate(source, row);
     if (const auto edit = uncachedEdits.find(row.id); edit != uncachedEdits.end())
-        return edit->second(source, row.amount);
+        return edit->second(source, row.amount, scale);
     return {};
 }
 

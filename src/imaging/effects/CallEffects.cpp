@@ -16,34 +16,51 @@
 
 namespace {
 
-using Recipe = std::function<Image(const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb)>;
+using Recipe =
+    std::function<Image(const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb, double scale)>;
 
 /// An effect of the photo and fixed arguments.
 template <class Function, class... Arguments>
 Recipe plain(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&) -> Image {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, double) -> Image {
         return effect(photo, arguments...);
+    };
+}
+
+/// An effect with sizes in pixels of the display copy, which it multiplies by the scale.
+template <class Function, class... Arguments>
+Recipe sized(Function effect, Arguments... arguments) {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, double scale) -> Image {
+        return effect(photo, arguments..., scale);
     };
 }
 
 /// An effect that also wants to know whether its small textures will do.
 template <class Function, class... Arguments>
 Recipe textured(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb) {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double) {
         return effect(photo, arguments..., thumb.isThumb);
+    };
+}
+
+/// A textured effect with sizes in pixels of the display copy.
+template <class Function, class... Arguments>
+Recipe texturedAndSized(Function effect, Arguments... arguments) {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double scale) {
+        return effect(photo, arguments..., thumb.isThumb, scale);
     };
 }
 
 /// An effect whose texture is laid on as the entry says.
 Recipe laidByEntry(Image (*effect)(const Image&, int, const Laying&, bool), int preset) {
-    return [=](const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb) {
+    return [=](const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb, double) {
         return effect(photo, preset, {entry.blendMode, entry.opacity}, thumb.isThumb);
     };
 }
 
 Recipe popArt(int preset) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb) {
-        return PopArt(photo, preset, thumb.isThumb ? QSizeF(thumb.thumbW, thumb.thumbH) : QSizeF(photo.size()));
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double scale) {
+        return PopArt(photo, preset, thumb.isThumb ? QSizeF(thumb.thumbW, thumb.thumbH) : QSizeF(photo.size()), scale);
     };
 }
 
@@ -66,7 +83,7 @@ const std::vector<Effect>& effects() {
         {"instant10", plain(Chromatic, 0xFF6E02, 0xFFFF00, 0xFF6D00), "Instant 6"},
         {"instant11", plain(GradFill3, 0x0A00B2, 0xFF0000, 0xFFFC00, Blend::Lighten), "Instant 7"},
         {"instant13", plain(GradFill3, 0xE56F30, 0xF79A76, 0xFF0612, Blend::Screen), "Instant 8"},
-        {"lomoArt1", plain(LOMOART, 1), "LomoArt", 90},
+        {"lomoArt1", sized(LOMOART, 1), "LomoArt", 90},
         {"hipster1", textured(Hipster, 1), "Chromatic 1"},
         {"hipster4", textured(Hipster, 4), "Chromatic 2"},
         {"viewFinder1", laidByEntry(ViewFinder, 1), "Viewfinder", 100, Blend::Multiply},
@@ -87,23 +104,23 @@ const std::vector<Effect>& effects() {
         {"vintage2", plain(Vintage, 2, 0, 0), "Vintage 2", 75},
         {"vintage11", plain(Retro), "Vintage 3", 75},
         {"vintage1", plain(Vintage, 1, 0xBCFF6F, 0xAD3232), "Vintage 4", 75},
-        {"vintage7", textured(Oldies, 5), "Vintage 5", 75},
+        {"vintage7", texturedAndSized(Oldies, 5), "Vintage 5", 75},
         {"vintage12", plain(Silver, 2), "Vintage 6", 75},
-        {"vintage13", textured(Oldies, 8), "Vintage 7", 75},
+        {"vintage13", texturedAndSized(Oldies, 8), "Vintage 7", 75},
         {"vintage14", plain(Vintage, 1, 0xFFC6E7, 0x0F9800), "Vintage 8", 75},
-        {"vintage9", textured(Oldies, 7), "Old Photo 1", 75},
-        {"vintage3", textured(Oldies, 1), "Old Photo 2", 75},
-        {"vintage4", textured(Oldies, 2), "Old Photo 3", 75},
-        {"vintage5", textured(Oldies, 3), "Old Photo 4", 75},
-        {"vintage6", textured(Oldies, 4), "Old Photo 5", 75},
-        {"vintage8", textured(Oldies, 6), "Old Photo 6", 75},
+        {"vintage9", texturedAndSized(Oldies, 7), "Old Photo 1", 75},
+        {"vintage3", texturedAndSized(Oldies, 1), "Old Photo 2", 75},
+        {"vintage4", texturedAndSized(Oldies, 2), "Old Photo 3", 75},
+        {"vintage5", texturedAndSized(Oldies, 3), "Old Photo 4", 75},
+        {"vintage6", texturedAndSized(Oldies, 4), "Old Photo 5", 75},
+        {"vintage8", texturedAndSized(Oldies, 6), "Old Photo 6", 75},
         {"vintage10", plain(Silver, 1), "Old Photo 7", 75},
-        {"glowingBW", plain(GlowingBW), "Glowing B&W"},
+        {"glowingBW", sized(GlowingBW), "Glowing B&W"},
         {"highContrastBW", plain(HighContrastBW), "B&W Dramatıc"},
         {"sepia", plain(Sepia, sepiaBrown), "Sepia", 80},
-        {"pinhole2", textured(PINHOLE, 2), "Pinhole"},
-        {"colorPinhole2", textured(Colorpinhole, 2), "Color Pinhole 1", 80},
-        {"colorPinhole3", textured(Colorpinhole, 3), "Color Pinhole 2", 80},
+        {"pinhole2", texturedAndSized(PINHOLE, 2), "Pinhole"},
+        {"colorPinhole2", texturedAndSized(Colorpinhole, 2), "Color Pinhole 1", 80},
+        {"colorPinhole3", texturedAndSized(Colorpinhole, 3), "Color Pinhole 2", 80},
         {"grittyHDR", plain(GrittyHDR), "Gritty HDR"},
         {"imitateHdr", plain(ImitateHDR), "Imitate HDR"},
         {"grungy1", textured(Grungy, 1), "Grunge 1", 70},
@@ -111,14 +128,14 @@ const std::vector<Effect>& effects() {
         {"warmingFilter", plain(WarmingFilter), "Warming", 70},
         {"coolingFilter1", plain(CoolingFilter, 1), "Cooling", 70},
         {"violetFilter", plain(VioletFilter), "Violet", 70},
-        {"orton", plain(Orton), "Orton"},
+        {"orton", sized(Orton), "Orton"},
         {"vibrance", plain(Vibrance, 40), "Vibrance", 75},
-        {"titShift1", plain(TiltShift, TiltShiftParams{.size = 128, .blur_amount = 4}, 2), "TiltShift"},
-        {"holga1", textured(HolgaArt, 1), "HolgaArt"},
-        {"holga2", textured(HolgaArt, 2), "HolgaArt 2"},
-        {"motionColor", plain(MotionColor), "Motion Color"},
+        {"titShift1", sized(TiltShift, TiltShiftParams{.size = 128, .blur_amount = 4}, 2), "TiltShift"},
+        {"holga1", texturedAndSized(HolgaArt, 1), "HolgaArt"},
+        {"holga2", texturedAndSized(HolgaArt, 2), "HolgaArt 2"},
+        {"motionColor", sized(MotionColor), "Motion Color"},
         {"cyanotype1", textured(Cyanotype), "Cyanotype"},
-        {"sketchFilter", plain(SketckFilter), "Sketch", 50},
+        {"sketchFilter", sized(SketckFilter), "Sketch", 50},
         {"popArt4", popArt(4), "Pop Art 1"},
         {"popArt1", popArt(1), "Pop Art 2"},
         {"popArt2", popArt(2), "Pop Art 3"},
@@ -135,12 +152,12 @@ const std::vector<Effect>& effects() {
         {"duotone23", plain(DuoTone, 0xFFFF32, 0x000099), "Duotone 7"},
         {"stenciler2", textured(Stenciler), "Stenciler"},
 
-        {"cinematik", plain(Cinematik)},
+        {"cinematik", sized(Cinematik)},
         {"coolingFilter2", plain(CoolingFilter, 2)},
         {"crossProcess1", plain(CrossProcess, 1, CrossStep::Brightened)},
-        {"lomoArt2", plain(LOMOART, 2)},
-        {"pinhole1", textured(PINHOLE, 1)},
-        {"titShift", plain(TiltShift, TiltShiftParams{.size = 50, .blur_amount = 4, .angle = 90}, 1)},
+        {"lomoArt2", sized(LOMOART, 2)},
+        {"pinhole1", texturedAndSized(PINHOLE, 1)},
+        {"titShift", sized(TiltShift, TiltShiftParams{.size = 50, .blur_amount = 4, .angle = 90}, 1)},
         {"popArt3", popArt(3)},
         {"instant7", plain(GradFill, 0x00E15F, 0x0C5420)},
         {"instant8", plain(GradFill, 0xE1DE00, 0x0C5420)},
@@ -149,7 +166,7 @@ const std::vector<Effect>& effects() {
         {"viewFinder5", laidByEntry(ViewFinder, 5)},
         {"viewFinder7", laidByEntry(ViewFinder, 7)},
         {"viewFinder10", laidByEntry(ViewFinder, 10)},
-        {"lineArtopia", textured(LineArtopia)},
+        {"lineArtopia", texturedAndSized(LineArtopia)},
         {"duotone1", plain(DuoTone, 0xFFFFFF, 0x281C02)},
         {"duotone2", plain(DuoTone, 0xD4D4D4, 0x0000FF)},
         {"duotone3", plain(DuoTone, 0xFF9600, 0x030000)},
@@ -190,10 +207,11 @@ QStringList effectIds() {
     return ids;
 }
 
-const Image& CallEffects::doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb) {
+const Image& CallEffects::doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb,
+                                 double scale) {
     effectedImage = {};
     const auto effect = std::ranges::find_if(effects(), [&](const Effect& each) { return entry.id == each.id; });
     if (effect != effects().end())
-        effectedImage = effect->recipe(source, entry, thumb);
+        effectedImage = effect->recipe(source, entry, thumb, scale);
     return effectedImage;
 }

@@ -10,8 +10,10 @@ Layer stretchedTexture(const QString& key, QSize size, bool isThumb) {
     return flattened(stretched(recentPicture(EffectTextures, isThumb ? key + "Thumb" : key), size));
 }
 
-Layer darkenedEdges(const Layer& source, double blur, int distance) {
-    return ZolvaniDropShadowFilter(source, {.blurX = blur, .blurY = blur, .strength = 1.5, .distance = distance});
+Layer darkenedEdges(const Layer& source, double blur, double scale, double distance) {
+    return ZolvaniDropShadowFilter(
+        source,
+        {.blurX = blur, .blurY = blur, .strength = 1.5, .distance = distance * scale, .widest = widestBlur * scale});
 }
 
 Layer remixed(const Layer& source, Channel red, Channel green, Channel blue) {

@@ -12,10 +12,15 @@ using namespace PaletteMapArray;
 
 namespace {
 
-Layer yellowLomo(const Image& photo) {
+Layer yellowLomo(const Image& photo, double scale) {
     const Layer washed = TwoImageBlend(CrossProcess(photo, 1, CrossStep::Brightened), 0xD6CB0D, Blend::Overlay, 0.7);
     const double spread = photo.width() / 15.0;
-    return ZolvaniDropShadowFilter(washed, {.blurX = spread, .blurY = spread, .quality = 8, .strength = 0.8});
+    return ZolvaniDropShadowFilter(washed, {.blurX = spread,
+                                            .blurY = spread,
+                                            .quality = 8,
+                                            .strength = 0.8,
+                                            .distance = EdgeShadow().distance * scale,
+                                            .widest = widestBlur * scale});
 }
 
 Layer duotoneVintage(const Image& photo, QRgb light, QRgb dark) {
@@ -45,10 +50,10 @@ Image Instant(const Image& photo, double red, double green, double blue) {
     return FastExclusion(setPaletteMapToSource(photo, contrastMed), red, green, blue);
 }
 
-Image LOMOART(const Image& photo, int preset) {
+Image LOMOART(const Image& photo, int preset, double scale) {
     switch (preset) {
     case 1: return VignetteTexture(setPaletteMapToSource(photo, retroCol2));
-    case 2: return yellowLomo(photo);
+    case 2: return yellowLomo(photo, scale);
     default: return {};
     }
 }

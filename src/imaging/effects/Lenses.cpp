@@ -37,32 +37,37 @@ Layer bandInFocus(const Image& photo, const TiltShiftParams& params) {
     return TwoImageBlend(BlurChange(photo, params.blur_amount, spread, spread), masked(photo, zone));
 }
 
-Layer ellipseInFocus(const Image& photo, const TiltShiftParams& params) {
+Layer ellipseInFocus(const Image& photo, const TiltShiftParams& params, double scale) {
     const double inner = 230 - params.size;
     const Layer zone =
         radialGradient(photo.size(), {sharpAt(inner), blurredAt(255)}, slide(photo.size(), params, inner));
-    const double spread = params.blur_amountXY.value_or(0.007 * photo.width());
+    const double spread = params.blur_amountXY ? *params.blur_amountXY * scale : 0.007 * photo.width();
     const Layer soft = flattened(BlurChange(photo, params.blur_amount, spread, spread), 0x000000);
     return TwoImageBlend(soft, masked(photo, zone));
 }
 
 } // namespace
 
-Image TiltShift(const Image& photo, const TiltShiftParams& params, int preset) {
+Image TiltShift(const Image& photo, const TiltShiftParams& params, int preset, double scale) {
     switch (preset) {
     case 1: return bandInFocus(photo, params);
-    case 2: return ellipseInFocus(photo, params);
+    case 2: return ellipseInFocus(photo, params, scale);
     default: return {};
     }
 }
 
-Image Cinematik(const Image& photo) {
+Image Cinematik(const Image& photo, double scale) {
     const double bars = 2.0 * photo.height() / 9;
     const QSize screen(photo.width(), std::max(1, int(photo.height() - bars / 4)));
     const QSize squeezed(photo.width(), std::max(1, int(screen.height() - bars)));
 
     const Layer crop = flattened(window(photo, {{}, screen}));
     const Layer grainy = TwoImageBlend(crop, greyNoise(screen, 93, 127, 166), Blend::Overlay, 0.5);
-    const Layer picture = stretched(ZolvaniDropShadowFilter(grainy, {.distance = 2}), squeezed);
+    const EdgeShadow shadow;
+    const Layer shaded = ZolvaniDropShadowFilter(grainy, {.blurX = shadow.blurX * scale,
+                                                          .blurY = shadow.blurY * scale,
+                                                          .distance = 2 * scale,
+                                                          .widest = widestBlur * scale});
+    const Layer picture = stretched(shaded, squeezed);
     return blended(solid(screen, 0x000000), picture, {.at = {0, (screen.height() - squeezed.height()) / 2}});
 }

@@ -19,8 +19,10 @@ struct TiltShiftParams {
     std::optional<double> blur_amountXY;
 };
 
-/// Sharp inside a band (preset 1) or an ellipse (preset 2), and blurred outside it.
-Image TiltShift(const Image& photo, const TiltShiftParams& params, int preset);
+/// Sharp inside a band (preset 1) or an ellipse (preset 2), and blurred outside it. `scale` is how many of the photo's
+/// pixels stand for one of the display copy's, which the blur in pixels is given in.
+Image TiltShift(const Image& photo, const TiltShiftParams& params, int preset, double scale = 1);
 
-/// Grainy and squeezed between black bars; an eighteenth lower than the photo.
-Image Cinematik(const Image& photo);
+/// Grainy and squeezed between black bars; an eighteenth lower than the photo. Its grain has a size of one pixel at
+/// any scale.
+Image Cinematik(const Image& photo, double scale = 1);

@@ -63,16 +63,20 @@ Layer underGradient(const Layer& stencil, const Stops& stops, double angle, Blen
     return TwoImageBlend(stencil, linearGradient(stencil.size(), stops, angle), mode);
 }
 
-Layer dottedRainbow(const Image& photo) {
+/// The dot screen's tile is an eighth of the display copy's width, in whole pixels there, so that a full-size result
+/// has its dots where the preview has them.
+Layer dottedRainbow(const Image& photo, double scale) {
     const Image dots = recentPicture(EffectTextures, "TextureHalftone");
-    const Layer screen = tiled(scaledOnWhite(dots, photo.width() / 8.0 / dots.width()), photo.size());
+    const QSize shown = (dots.size() * (photo.width() / scale / 8.0 / dots.width())).expandedTo({1, 1});
+    const Layer tile = flattened(stretched(dots, shown * scale));
+    const Layer screen = tiled(tile, photo.size());
     const Layer coloured = underGradient(flattened(stencilOf(photo)), rainbow, diagonal, Blend::Darken);
     return TwoImageBlend(coloured, screen, Blend::Overlay, 0.4);
 }
 
 } // namespace
 
-Image PopArt(const Image& photo, int preset, QSizeF box) {
+Image PopArt(const Image& photo, int preset, QSizeF box, double scale) {
     switch (preset) {
     case 1: return gridOnBlack(photo, box);
     case 2: return pastelGrid(photo, box);
@@ -80,7 +84,7 @@ Image PopArt(const Image& photo, int preset, QSizeF box) {
     case 4: return underGradient(stencilOf(photo), sunset, upwards, Blend::Screen);
     case 5: return underGradient(stencilOf(photo), rainbow, diagonal, Blend::Darken);
     case 6: return underGradient(stencilOf(photo), bands, diagonal, Blend::Overlay);
-    case 7: return dottedRainbow(photo);
+    case 7: return dottedRainbow(photo, scale);
     case 8: return underGradient(stencilOf(photo), sunset, upwards, Blend::Overlay);
     default: return {};
     }

@@ -6,16 +6,18 @@
 #include "imaging/effects/EffectParts.h"
 #include "raster/Blur.h"
 
-Image Orton(const Image& photo) {
+Image Orton(const Image& photo, double scale) {
     const Layer bright = TwoImageBlend(photo, photo, Blend::Screen);
     const double spread = photo.width() / 50.0;
-    return TwoImageBlend(boxBlur(bright, {.x = spread, .y = spread, .passes = 3}), bright, Blend::Multiply);
+    const Image soft = boxBlur(bright, {.x = spread, .y = spread, .passes = 3, .widest = widestBlur * scale});
+    return TwoImageBlend(soft, bright, Blend::Multiply);
 }
 
-Image GlowingBW(const Image& photo) {
+Image GlowingBW(const Image& photo, double scale) {
     const Layer grey = BlackWhiteAs(photo, Grey::Red);
     const double spread = photo.width() / 10.0;
-    return TwoImageBlend(grey, boxBlur(grey, {.x = spread, .y = spread, .passes = 3}), Blend::Overlay);
+    const Image glow = boxBlur(grey, {.x = spread, .y = spread, .passes = 3, .widest = widestBlur * scale});
+    return TwoImageBlend(grey, glow, Blend::Overlay);
 }
 
 Image ImitateHDR(const Image& photo) {
@@ -31,10 +33,10 @@ Image HighContrastBW(const Image& photo) {
     return EnhanceDetail2(BlackWhiteAs(photo, Grey::Red), 50);
 }
 
-Image MotionColor(const Image& photo) {
+Image MotionColor(const Image& photo, double scale) {
     const Layer bright = TwoImageBlend(photo, BlackWhiteAs(photo, Grey::Luminance), Blend::Screen);
-    const Layer dark = TwoImageBlend(darkenedEdges(bright, photo.width() / 10.0), bright, Blend::Multiply);
+    const Layer dark = TwoImageBlend(darkenedEdges(bright, photo.width() / 10.0, scale), bright, Blend::Multiply);
     const Image grey = BlackWhiteAs(dark, Grey::Green);
-    const Image streak = boxBlur(flattened(grey), {.x = photo.width() / 6.0});
+    const Image streak = boxBlur(flattened(grey), {.x = photo.width() / 6.0, .widest = widestBlur * scale});
     return withChannel(streak, Channel::Green, grey, Channel::Green);
 }

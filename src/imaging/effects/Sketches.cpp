@@ -19,14 +19,14 @@ PaletteMapImageOperation curvesSketch() {
     return curvePalette([&](int value) { return int(spline.Interpolate(value)); });
 }
 
-Layer tiledTexture(const QString& key, QSize size) {
-    return tiled(recentPicture(EffectTextures, key), size);
+Layer tiledTexture(const QString& key, QSize size, double scale) {
+    return tiled(recentPicture(EffectTextures, key), size, scale);
 }
 
 } // namespace
 
-Image SketckFilter(const Image& photo) {
-    const Image soft = boxBlur(flattened(photo), {.x = 10, .y = 10, .passes = 3});
+Image SketckFilter(const Image& photo, double scale) {
+    const Image soft = boxBlur(flattened(photo), {.x = 10 * scale, .y = 10 * scale, .passes = 3});
     const Layer edges = TwoImageBlend(soft, filtered(photo, grayMatrix), Blend::Subtract);
     return FastSmoothThreshold(paletteMapped(InvertImage(edges), curvesSketch()), 165, 255);
 }
@@ -36,9 +36,10 @@ Image Stenciler(const Image& photo, bool isThumb) {
     return TwoImageBlend(stretchedTexture("Stenciler_TexTure2", photo.size(), isThumb), stencil, Blend::Multiply);
 }
 
-Image LineArtopia(const Image& photo, bool isThumb) {
-    const Layer stripes = tiledTexture(isThumb ? "line_artopia_stripe_thumb" : "line_artopia_stripe", photo.size());
+Image LineArtopia(const Image& photo, bool isThumb, double scale) {
+    const QString stripe = isThumb ? "line_artopia_stripe_thumb" : "line_artopia_stripe";
+    const Layer stripes = tiledTexture(stripe, photo.size(), scale);
     const Layer lined = EnhanceDetail2(TwoImageBlend(photo, stripes, Blend::Multiply), 50);
     const Layer engraving = DuoTone(FastSmoothThreshold(lined, 45.9, 61.2), 0xFFFFFF, 0x9E5724);
-    return TwoImageBlend(tiledTexture("line_artopia_texture", photo.size()), engraving, Blend::Multiply);
+    return TwoImageBlend(tiledTexture("line_artopia_texture", photo.size(), scale), engraving, Blend::Multiply);
 }

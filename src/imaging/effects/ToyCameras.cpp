@@ -13,14 +13,14 @@ using namespace StaticImageOperations;
 
 namespace {
 
-Layer harshPinhole(const Image& photo) {
-    const Image grey = BlurChange(BlackWhiteAs(photo, Grey::Red), 3, 0.9, 0.9);
-    const Image shaded = darkenedEdges(TwoImageBlend(grey, grey, Blend::Overlay), photo.width() / 14.0);
+Layer harshPinhole(const Image& photo, double scale) {
+    const Image grey = BlurChange(BlackWhiteAs(photo, Grey::Red), 3, 0.9 * scale, 0.9 * scale);
+    const Image shaded = darkenedEdges(TwoImageBlend(grey, grey, Blend::Overlay), photo.width() / 14.0, scale);
     return TwoImageBlend(shaded, shaded, Blend::HardLight);
 }
 
-Layer glowingPinhole(const Image& photo, bool isThumb) {
-    const Image grey = BlurChange(BlackWhiteAs(photo, Grey::Luminance), 3, 1.5, 1.5);
+Layer glowingPinhole(const Image& photo, bool isThumb, double scale) {
+    const Image grey = BlurChange(BlackWhiteAs(photo, Grey::Luminance), 3, 1.5 * scale, 1.5 * scale);
     const Layer lit = VignetteTexture(TwoImageBlend(grey, Sigmoid(grey, 0.3, 0.75), Blend::Screen));
     return TwoImageBlend(stretchedTexture("PINHOLE_TexTure", photo.size(), isThumb), lit, Blend::HardLight);
 }
@@ -32,22 +32,22 @@ Layer partedColours(const Image& photo) {
     return TwoImageBlend(right, left, Blend::HardLight);
 }
 
-Layer doubleExposure(const Image& photo, bool isThumb) {
+Layer doubleExposure(const Image& photo, bool isThumb, double scale) {
     const double width = photo.width();
     const double height = photo.height();
     const Layer wrapped = OffsetVer(OffsetHor(photo, -width / 4), height / 20);
     const Layer both = TwoImageBlend(OffsetBoth(photo, width / 4, height / 14), wrapped, Blend::HardLight);
     const Layer fog = stretchedTexture("HolgaArt_TexTure4", photo.size(), isThumb);
-    return darkenedEdges(TwoImageBlend(fog, both, Blend::Multiply), width / 10);
+    return darkenedEdges(TwoImageBlend(fog, both, Blend::Multiply), width / 10, scale);
 }
 
 Layer withoutRed(const Layer& source) {
     return remixed(source, Channel::Green, Channel::Blue, Channel::Blue);
 }
 
-Layer softColourPinhole(const Image& photo, bool isThumb) {
-    const Image soft = BlurChange(flattened(photo), 2, 3, 3);
-    const Layer edges = darkenedEdges(solid(photo.size(), 0xFFFFFF), photo.width() / 10.0);
+Layer softColourPinhole(const Image& photo, bool isThumb, double scale) {
+    const Image soft = BlurChange(flattened(photo), 2, 3 * scale, 3 * scale);
+    const Layer edges = darkenedEdges(solid(photo.size(), 0xFFFFFF), photo.width() / 10.0, scale);
     const Layer deepened = TwoImageBlend(soft, TwoImageBlend(edges, soft, Blend::Multiply), Blend::HardLight);
     const Layer texture = stretchedTexture("Colorpinhole_TexTure2", photo.size(), isThumb);
     return TwoImageBlend(texture, withoutRed(deepened), Blend::Multiply);
@@ -71,21 +71,21 @@ Layer stainedInk(const Image& photo, bool isThumb) {
 
 } // namespace
 
-Image PINHOLE(const Image& photo, int preset, bool isThumb) {
+Image PINHOLE(const Image& photo, int preset, bool isThumb, double scale) {
     switch (preset) {
-    case 1: return harshPinhole(photo);
-    case 2: return glowingPinhole(photo, isThumb);
+    case 1: return harshPinhole(photo, scale);
+    case 2: return glowingPinhole(photo, isThumb, scale);
     default: return {};
     }
 }
 
-Image HolgaArt(const Image& photo, int preset, bool isThumb) {
-    return preset == 1 ? partedColours(photo) : doubleExposure(photo, isThumb);
+Image HolgaArt(const Image& photo, int preset, bool isThumb, double scale) {
+    return preset == 1 ? partedColours(photo) : doubleExposure(photo, isThumb, scale);
 }
 
-Image Colorpinhole(const Image& photo, int preset, bool isThumb) {
+Image Colorpinhole(const Image& photo, int preset, bool isThumb, double scale) {
     switch (preset) {
-    case 2: return softColourPinhole(photo, isThumb);
+    case 2: return softColourPinhole(photo, isThumb, scale);
     case 3: return hardColourPinhole(photo, isThumb);
     default: return {};
     }

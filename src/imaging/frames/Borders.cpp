@@ -41,7 +41,8 @@ Image roundedCorner(const Image& photo, double radius, double scale) {
 
 Image zvDropShadow(const Image& photo, double blur, double scale) {
     const Image reduced = stretched(photo, photo.size() * 0.85);
-    return flattened(outerShadow(centred(reduced, photo.size(), scale), {.blur = {blur, blur, 3}, .strength = 1.5}));
+    const Blur spread{.x = blur, .y = blur, .passes = 3, .widest = widestBlur * scale};
+    return flattened(outerShadow(centred(reduced, photo.size(), scale), {.blur = spread, .strength = 1.5}));
 }
 
 Image basicBorder(const Image& photo, double amount, QRgb colour, double scale) {

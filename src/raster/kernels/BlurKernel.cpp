@@ -13,7 +13,7 @@ HWY_BEFORE_NAMESPACE();
 namespace kernels::HWY_NAMESPACE {
 
 // A channel is blurred as a plane of whole numbers, value times alpha. The sum of 255 of those is still exact in a
-// float, so running sums never drift.
+// float, so running sums never drift; the wider boxes of a full-size result drift by far less than a level.
 
 /// The pixels on each side of the middle one that a box covers in full.
 int fullReach(const LineBlur& blur) {
