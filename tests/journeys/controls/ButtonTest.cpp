@@ -41,6 +41,26 @@ TEST_F(Buttons, TheSwitchIsTappedOrDraggedAndSilentWhenSetFromCode) {
     EXPECT_THAT(notes(), IsEmpty());
 }
 
+TEST_F(Buttons, AnUnselectedTabIsGreyAndDarkensWhilePressed) {
+    show(R"(TwoTabBar { labels: ["Text", "Background"] })");
+    const QRectF label = boundsOf("Background");
+    const auto darkest = [&] {
+        const QImage shot = screenshot().copy(label.toRect());
+        QColor darkest = Qt::white;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (shot.pixelColor(x, y).lightness() < darkest.lightness())
+                    darkest = shot.pixelColor(x, y);
+            }
+        }
+        return darkest;
+    };
+    EXPECT_EQ(darkest(), QColor(0x868B91));
+    press(label.center());
+    EXPECT_EQ(darkest(), QColor(0x5D697C));
+    release();
+}
+
 TEST_F(Buttons, TabBarsAnnounceOnlyANewChoice) {
     show(R"(Column { TwoTabBar { labels: ["Text", "Background"]; onChange: index => note(index) }
                      LoginButtonBar { labels: ["Log in", "Register"]; onChange: index => note(index) } })");
