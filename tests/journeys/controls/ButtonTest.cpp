@@ -41,6 +41,26 @@ TEST_F(Buttons, TheSwitchIsTappedOrDraggedAndSilentWhenSetFromCode) {
     EXPECT_THAT(notes(), IsEmpty());
 }
 
+TEST_F(Buttons, AnOnSwitchShowsTheOnThumbOnlyWhileEnabled) {
+    show(R"(MyToggleSwitch { id: toggle; x: 100; y: 100; text: "Paint" })");
+    const QPointF thumbLeft(131, 131);
+    const QPointF thumbRight(186, 131);
+    // A disabled switch is drawn at half its alpha over the white page.
+    const struct {
+        bool selected, enabled;
+        QPointF thumb;
+        QColor fill;
+    } cases[] = {{true, true, thumbRight, Qt::white},
+                 {true, false, thumbRight, 0xCACED6},
+                 {false, false, thumbLeft, 0xCACED6},
+                 {false, true, thumbLeft, 0x949DAC}};
+    for (const auto& [selected, enabled, thumb, fill] : cases) {
+        run(QString("toggle.selected = %1; toggle.enabled = %2").arg(selected).arg(enabled));
+        settle();
+        EXPECT_EQ(colourAt(thumb), fill) << selected << enabled;
+    }
+}
+
 TEST_F(Buttons, AnUnselectedTabIsGreyAndDarkensWhilePressed) {
     show(R"(TwoTabBar { labels: ["Text", "Background"] })");
     const QRectF label = boundsOf("Background");
