@@ -31,4 +31,15 @@ TEST_F(Skins, OptionStripsLieOnWhiteInEveryTool) {
     }
 }
 
+TEST_F(Skins, SignInButtonsKeepTheirOwnWidth) {
+    start();
+    tap("settingsButton");
+    tap("zolvaniToggle");
+    for (const char* button : {"Continue with Facebook", "Continue with e-mail"}) {
+        const QRectF bounds = boundsOf(*reach(button).parentItem());
+        EXPECT_EQ(bounds.width(), 480) << button;
+        EXPECT_EQ(bounds.center().x(), 320) << button;
+    }
+}
+
 } // namespace
