@@ -13,8 +13,15 @@ PushButton {
     checkable: true
     opacity: enabled ? 0.95 : Theme.disabledOpacity
 
-    // The clip squares off the lower corners.
-    background: Item {
+    // The whole button takes touches; the tab stands on its lower edge, as on the panel below it.
+    Item {
+        id: buttonHolder
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: Metrics.w(100)
+        height: Metrics.h(44)
+        // The clip squares off the lower corners.
         clip: true
 
         Rectangle {
@@ -23,13 +30,13 @@ PushButton {
             radius: Theme.radius
             color: button.down ? Theme.panelPressed : Theme.surface
         }
-    }
 
-    PictureView {
-        anchors.centerIn: parent
-        width: Metrics.w(43)
-        height: width
-        source: "down"
-        rotation: button.checked && !button.down && button.enabled ? 180 : 0
+        PictureView {
+            anchors.centerIn: parent
+            width: Metrics.w(43)
+            height: width
+            source: "down"
+            rotation: button.checked && !button.down && button.enabled ? 180 : 0
+        }
     }
 }

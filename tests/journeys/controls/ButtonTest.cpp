@@ -61,6 +61,26 @@ TEST_F(Buttons, AnOnSwitchShowsTheOnThumbOnlyWhileEnabled) {
     }
 }
 
+TEST_F(Buttons, TheExpandTabStandsOnTheLowerEdgeOfItsButton) {
+    show(R"(MyExpandButton { x: 100; y: 100; width: 200; height: 66; text: "Expand" })");
+    // The tab is 100 wide in the middle; this column passes beside its arrow and its rounded corners.
+    const auto pressedRows = [&] {
+        std::vector<int> rows;
+        for (int y = 90; y < 176; ++y) {
+            if (colourAt(QPointF(165, y)) != Qt::white)
+                rows.push_back(y);
+        }
+        return rows;
+    };
+    press({110, 110});
+    const std::vector<int> rows = pressedRows();
+    ASSERT_EQ(rows.size(), 44);
+    EXPECT_EQ(rows.front(), 122);
+    EXPECT_EQ(colourAt(QPointF(165, 150)), QColor(0xE5E5E5));
+    release();
+    EXPECT_THAT(pressedRows(), IsEmpty());
+}
+
 TEST_F(Buttons, AnUnselectedTabIsGreyAndDarkensWhilePressed) {
     show(R"(TwoTabBar { labels: ["Text", "Background"] })");
     const QRectF label = boundsOf("Background");
