@@ -9,14 +9,18 @@ using Buttons = ControlsPage;
 TEST_F(Buttons, ShowTheirStateByColour) {
     show(R"(Row { MyButton { id: icon; text: "Icon"; sourceIcon: "starFilled" }
                   MyToggleButton { text: "Toggle"; sourceIcon: "starFilled" }
-                  MyTextButton { objectName: "Text"; height: 90; backgroundColor: "black" } })");
+                  MyTextButton { objectName: "Text"; height: 90; backgroundColor: "black" }
+                  Rectangle { width: 90; height: 90; color: "black"
+                      MyButton { text: "White"; sourceIcon: "starFilled"; iconColor: "white" } } })");
     const auto colourOf = [&](const char* name) { return colourAt(boundsOf(name).center()); };
     const QColor ink(0x353D4F);
     const struct {
         const char* name;
         QColor resting, held, after;
-    } cases[] = {
-        {"Icon", ink, 0x4672BB, ink}, {"Toggle", ink, ink, 0x5D88BA}, {"Text", Qt::black, 0x3F3F3F, Qt::black}};
+    } cases[] = {{"Icon", ink, 0x4672BB, ink},
+                 {"Toggle", ink, ink, 0x5D88BA},
+                 {"Text", Qt::black, 0x3F3F3F, Qt::black},
+                 {"White", Qt::white, Qt::white, Qt::white}};
     for (const auto& [name, resting, held, after] : cases) {
         EXPECT_EQ(colourOf(name), resting) << name;
         press(boundsOf(name).center());
