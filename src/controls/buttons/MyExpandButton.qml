@@ -7,6 +7,8 @@ PushButton {
     id: button
 
     property alias selected: button.checked
+    // The tab is only as high as this, so that an owner can centre the tab rather than the button.
+    readonly property alias tabHeight: buttonHolder.height
 
     implicitWidth: Metrics.w(100)
     implicitHeight: Metrics.h(44)
