@@ -19,6 +19,8 @@ T.Switch {
     hoverEnabled: false
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Dimmed as one picture, so that the track does not show through the thumb.
+    layer.enabled: opacity < 1
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
 

@@ -46,9 +46,8 @@ TEST_F(Buttons, TheSwitchIsTappedOrDraggedAndSilentWhenSetFromCode) {
 }
 
 TEST_F(Buttons, AnOnSwitchShowsTheOnThumbOnlyWhileEnabled) {
-    show(R"(MyToggleSwitch { id: toggle; x: 100; y: 100; text: "Paint" })");
-    const QPointF thumbLeft(131, 131);
-    const QPointF thumbRight(186, 131);
+    const QPointF thumbLeft(130, 131);
+    const QPointF thumbRight(174, 131);
     // A disabled switch is drawn at half its alpha over the white page.
     const struct {
         bool selected, enabled;
@@ -58,10 +57,13 @@ TEST_F(Buttons, AnOnSwitchShowsTheOnThumbOnlyWhileEnabled) {
                  {true, false, thumbRight, 0xCACED6},
                  {false, false, thumbLeft, 0xCACED6},
                  {false, true, thumbLeft, 0x949DAC}};
+    const auto name = [](bool value) { return value ? "true" : "false"; };
     for (const auto& [selected, enabled, thumb, fill] : cases) {
-        run(QString("toggle.selected = %1; toggle.enabled = %2").arg(selected).arg(enabled));
-        settle();
-        EXPECT_EQ(colourAt(thumb), fill) << selected << enabled;
+        show(
+            QString("MyToggleSwitch { x: 100; y: 100; selected: %1; enabled: %2 }").arg(name(selected), name(enabled)));
+        // The track's "on" colour reaches to the thumb's middle and must not show through it.
+        for (const double across : {-10, 10})
+            EXPECT_EQ(colourAt(thumb + QPointF(across, 0)), fill) << selected << enabled << across;
     }
 }
 
