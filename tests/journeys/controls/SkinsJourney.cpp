@@ -27,7 +27,8 @@ TEST_F(Skins, OptionStripsLieOnWhiteInEveryTool) {
         const QRectF bounds = boundsOf(cell);
         // Beside the cells, and inside one beside its icon and label.
         for (const QPointF point : {QPointF(2, bounds.center().y()), bounds.topLeft() + QPointF(3, 5)})
-            EXPECT_EQ(screenshot().pixelColor(point.toPoint()), Qt::white) << cell << " at " << point.x() << ", " << point.y();
+            EXPECT_EQ(screenshot().pixelColor(point.toPoint()), Qt::white)
+                << cell << " at " << point.x() << ", " << point.y();
     }
 }
 
