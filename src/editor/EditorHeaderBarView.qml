@@ -13,7 +13,8 @@ Item {
 
     MyExpandButton {
         readonly property real restX: view.presenter.hasSwitches ? Metrics.w(96) : (view.width - width) / 2
-        readonly property real restY: (view.height - height) / 2
+        // The tab, lower than its button, stands in the middle of the bar.
+        readonly property real restY: (view.height + tabHeight) / 2 - height
 
         // In full screen it rises out of the bar, and so stays at the screen's edge.
         x: restX + ((view.width - width) / 2 - restX) * view.presenter.expansion

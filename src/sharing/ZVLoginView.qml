@@ -45,7 +45,7 @@ MySkinnablePopUpContainerSkin {
             }
 
             MyLoginButton {
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("continue_with_facebook")
                 sourceIcon: "friends"
                 backgroundColor: Theme.accentStrong
@@ -53,7 +53,7 @@ MySkinnablePopUpContainerSkin {
             }
 
             MyLoginButton {
-                width: parent.width
+                anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTrId("continue_with_email")
                 sourceIcon: "mail"
                 backgroundColor: Theme.ink

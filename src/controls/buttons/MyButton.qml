@@ -2,7 +2,7 @@ import QtQuick
 import Zolvani.Controls
 import Zolvani.Core
 
-// A button that shows only an icon, which turns blue while pressed.
+// A button that shows only an icon, which turns toward blue while pressed; a white one stays white.
 PushButton {
     id: button
 
@@ -23,7 +23,5 @@ PushButton {
         width: button.width
         height: button.sourceHeight * Metrics.verticalLayoutFactor
         colorOffset: button.down ? Theme.pressedOffset : Theme.noOffset
-        // No offset can change a white icon.
-        opacity: button.down && color.hslLightness > 0.9 ? 0.6 : 1
     }
 }

@@ -12,7 +12,8 @@ PushButton {
     implicitWidth: Metrics.w(480)
     implicitHeight: Metrics.v(100)
     leftPadding: Metrics.w(112)
-    rightPadding: Metrics.w(12)
+    // The label is at most 364 wide.
+    rightPadding: Metrics.w(4)
 
     background: Rectangle {
         radius: Theme.radius

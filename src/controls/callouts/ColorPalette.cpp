@@ -3,6 +3,7 @@
 #include "controls/StageOf.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -33,6 +34,35 @@ QImage paletteImage(QSize size) {
     return image;
 }
 
+/// The point of the image whose colour is nearest to the colour, and of several such the one nearest to the middle.
+QPointF placeOf(const QImage& image, QColor colour) {
+    const auto distance = [&](QRgb pixel) {
+        const int red = qRed(pixel) - colour.red();
+        const int green = qGreen(pixel) - colour.green();
+        const int blue = qBlue(pixel) - colour.blue();
+        return red * red + green * green + blue * blue;
+    };
+    const QPointF middle = QRectF(image.rect()).center();
+    QPointF best = middle;
+    int bestDistance = std::numeric_limits<int>::max();
+    double bestFromMiddle = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const QPointF offset = centre - middle;
+            const double fromMiddle = QPointF::dotProduct(offset, offset);
+            const int d = distance(row[x]);
+            if (d < bestDistance || (d == bestDistance && fromMiddle < bestFromMiddle)) {
+                best = centre;
+                bestDistance = d;
+                bestFromMiddle = fromMiddle;
+            }
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 ColorPalette::ColorPalette(QQuickItem* parent) : TextureItem(parent) {
@@ -47,7 +77,8 @@ void ColorPalette::componentComplete() {
     m_markerSize = gLength.w(38);
     m_leftLimit = 2 * gLength.iconWidthFactor;
     m_rightLimit = width() - m_markerSize / 2.0 - m_leftLimit;
-    moveMarker(boundingRect().center());
+    // Before the first pick the marker stands on the colour that `pixelValue` holds and a swatch may show.
+    moveMarker(placeOf(bitmap(), m_pixelValue));
 }
 
 void ColorPalette::mousePressEvent(QMouseEvent* event) {

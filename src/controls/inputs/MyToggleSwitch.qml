@@ -11,12 +11,16 @@ T.Switch {
     // An icon on the thumb, if any.
     property alias sourceIcon: thumbIcon.source
     readonly property int ring: SkinRules.switchRing
+    // Only an enabled "on" switch at rest or held shows the thumb in the "on" colours.
+    readonly property bool showsOn: checked && enabled && !hovered
 
     implicitWidth: thumb.width + Metrics.w(15) + SkinRules.switchOuterGap + 2 * ring
     implicitHeight: thumb.height + 2 * ring
     hoverEnabled: false
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Dimmed as one picture, so that the track does not show through the thumb.
+    layer.enabled: opacity < 1
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
 
@@ -51,8 +55,8 @@ T.Switch {
             x: control.ring + position * (control.width - 2 * control.ring - width)
             y: control.ring
             width: Metrics.w(60)
-            color: control.checked ? Theme.surface : Theme.outline
-            ringColor: control.checked ? Theme.accent : Theme.surface
+            color: control.showsOn ? Theme.surface : Theme.outline
+            ringColor: control.showsOn ? Theme.accent : Theme.surface
             ringWidth: SkinRules.switchOutline
 
             Behavior on position {

@@ -73,7 +73,7 @@ Bubble {
 
                 contentItem: Label {
                     text: tab.text
-                    color: tab.selected ? Theme.inkOnDark : tab.down ? Theme.ink : Theme.inkSoft
+                    color: tab.selected ? Theme.inkOnDark : tab.down ? Theme.inkSoft : Theme.inkFaint
                     font.pixelSize: Theme.fontSmall
                     medium: true
                     horizontalAlignment: Text.AlignHCenter

@@ -29,7 +29,8 @@ GridView {
         required property string modelData
         required property int index
 
-        width: grid.cellWidth
+        // Square, in a column a little wider.
+        width: grid.cellHeight
         height: grid.cellHeight
         source: modelData
         selected: index === selection.index

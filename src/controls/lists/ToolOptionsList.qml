@@ -21,6 +21,7 @@ HorizontalList {
 
         row: modelData
         height: strip.height
+        backgroundColor: strip.backgroundColor
         selected: index === strip.selectedIndex
         callout: row.hostsColorPicker ? colorPicker : strip.callouts[row.calloutid] ?? null
         onClicked: strip.tap(index)

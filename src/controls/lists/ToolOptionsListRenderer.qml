@@ -8,6 +8,7 @@ PushButton {
 
     required property var row
     property bool selected: false
+    property color backgroundColor: Theme.surface
     property alias callout: host.sourceComponent
     readonly property MyCalloutButton calloutButton: host.item as MyCalloutButton
     readonly property bool highlighted: calloutButton ? calloutButton.down || calloutButton.isDropDownOpen
@@ -15,6 +16,10 @@ PushButton {
 
     implicitWidth: Metrics.w(row.cellWidth)
     text: row.lang ? qsTrId(row.lang) : row.name
+
+    background: Rectangle {
+        color: cell.backgroundColor
+    }
 
     PictureView {
         y: Metrics.h(86) - Math.round(height / 2)

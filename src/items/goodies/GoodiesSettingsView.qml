@@ -8,7 +8,6 @@ ToolOptionsList {
 
     required property GoodiesSettings presenter
 
-    backgroundColor: Theme.panel
     rows: presenter.rows
     itemOpacity: presenter.opacity
     callouts: ({ "GoodiesArrangeCallout": arrangeCallout, "GoodiesFlipCallout": flipCallout })

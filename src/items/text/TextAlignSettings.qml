@@ -5,7 +5,6 @@ import Zolvani.Items
 ToolOptionsList {
     required property TextToolContainer presenter
 
-    backgroundColor: Theme.panel
     rows: presenter.alignRows
     onItemClick: index => presenter.textAlignChangeHandler(index)
 }

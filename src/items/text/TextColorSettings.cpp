@@ -23,6 +23,7 @@ TextColorSettings::TextColorSettings(TextToolContainer& tool, QList<ColorListEnt
 }
 
 SettingsPanel TextColorSettings::panel() {
+    m_palettePick.reset();
     return {.state = SettingsState::TextColor,
             .content = {"Items/text/TextColorSettingsView", this},
             .headerControls = {"Items/text/TextColorSelection", this}};
@@ -36,8 +37,11 @@ int TextColorSettings::selectedIndex() const {
     const FontVo& style = m_tool.style();
     if (m_backgroundMode && style.bgTransparent)
         return 0;
-    return static_cast<int>(
-        rows().indexOf(ColorListEntry{.color = m_backgroundMode ? style.bgColor : style.fontColor}));
+    const QRgb colour = m_backgroundMode ? style.bgColor : style.fontColor;
+    if (m_palettePick && m_palettePick->backgroundMode == m_backgroundMode &&
+        (rows().at(m_palettePick->row).color.rgb() & RGB_MASK) == colour)
+        return m_palettePick->row;
+    return static_cast<int>(rows().indexOf(ColorListEntry{.color = colour}));
 }
 
 double TextColorSettings::opacity() const {
@@ -46,8 +50,11 @@ double TextColorSettings::opacity() const {
 
 void TextColorSettings::chooseColor(int row, QColor color) {
     ColorListEntry& entry = rows()[row];
-    if (entry.type == ColorListEntry::Callout)
+    m_palettePick.reset();
+    if (entry.type == ColorListEntry::Callout) {
         entry.color = color;
+        m_palettePick = PalettePick{.backgroundMode = m_backgroundMode, .row = row};
+    }
 
     FontVo colors = m_tool.style();
     if (entry.type == ColorListEntry::ColorAlpha) {

@@ -5,6 +5,8 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <optional>
+
 class TextToolContainer;
 
 /// The colour panel: colour and opacity of the active text's letters or of its background, and its outline.
@@ -14,7 +16,7 @@ class TextColorSettings : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(bool backgroundMode MEMBER m_backgroundMode NOTIFY changed)
     Q_PROPERTY(QList<ColorListEntry> rows READ rows NOTIFY changed)
-    /// -1 for a colour that no swatch has.
+    /// The palette's row after a pick in it, else the first swatch of the colour; -1 for a colour that no swatch has.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     /// In per cent.
     Q_PROPERTY(double opacity READ opacity NOTIFY changed)
@@ -41,4 +43,10 @@ private:
     TextToolContainer& m_tool;
     QList<ColorListEntry>& m_defaultColors;
     bool m_backgroundMode = false;
+    /// The palette's row, in the letters' or the background's list, while it holds the colour that was picked in it.
+    struct PalettePick {
+        bool backgroundMode;
+        int row;
+    };
+    std::optional<PalettePick> m_palettePick;
 };

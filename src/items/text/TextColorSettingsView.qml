@@ -16,6 +16,7 @@ Item {
         spacing: Metrics.h(25)
 
         MyColorListMenu {
+            objectName: "colorPicker"
             anchors.horizontalCenter: parent.horizontalCenter
             height: Metrics.h(100)
             rows: view.presenter.rows

@@ -75,6 +75,7 @@ TEST_F(Strip, LabelsMadeEarlierTakeTheIdeographsOfANewLanguage) {
 }
 
 class Tiles : public ControlsPage, public WithParamInterface<StageDriver::Pointer> {};
+using TileGrid = ControlsPage;
 
 TEST_P(Tiles, TheFirstTapChoosesAndTheSecondOpensTheSettings) {
     give("rows", IconsResource.keys());
@@ -97,6 +98,21 @@ TEST_P(Tiles, TheFirstTapChoosesAndTheSecondOpensTheSettings) {
     wait(80);
     tap(sixth);
     EXPECT_THAT(notes(), ElementsAre("click 5", "click 5"));
+}
+
+TEST_F(TileGrid, TilesAreSquaresInColumnsOfAQuarter) {
+    const struct {
+        QSize screen;
+        double side, column;
+    } cases[] = {{{640, 1136}, 159, 160}, {{1080, 1917}, 268, 270}};
+    for (const auto& [screen, side, column] : cases) {
+        give("rows", IconsResource.keys());
+        show(R"(MyTileList { rows: given.rows })", screen);
+        const QRectF first = boundsOf(IconsResource.keys().at(0));
+        EXPECT_EQ(first.size(), QSizeF(side, side)) << screen.width();
+        EXPECT_EQ(boundsOf(IconsResource.keys().at(1)).left() - first.left(), column) << screen.width();
+        EXPECT_EQ(boundsOf(IconsResource.keys().at(4)).top() - first.top(), side) << screen.width();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FingerAndMouse, Tiles, Values(StageDriver::Pointer::Finger, StageDriver::Pointer::Mouse));

@@ -79,6 +79,23 @@ TEST_F(Stickers, TwoAreRecolouredFlippedLayeredCopiedAndAppliedAsShown) {
     EXPECT_FALSE(sees("Apply"));
 }
 
+TEST_F(Stickers, ThePalettesMarkerStandsOnTheColourThatItsSwatchShows) {
+    startWith({"mon1"});
+    tap(firstPlace());
+    for (const double pickedAt : {-1.0, 0.6}) {
+        if (pickedAt >= 0)
+            recolour(pickedAt);
+        tap("Color");
+        const QQuickItem& palette = reach("palette");
+        const QPointF marker = boundsOf(palette).topLeft() + palette.property("marker").toPointF();
+        const QImage shown = screenshot();
+        EXPECT_EQ(shown.pixel(std::floor(marker.x()), std::floor(marker.y())),
+                  shown.pixel(boundsOf("colorDisplayBox").center().toPoint()))
+            << pickedAt;
+        tap("Current color");
+    }
+}
+
 TEST_F(Stickers, ADragGoesOnThroughThePanelChangeThatItsPressStarts) {
     startWith({"mon1"}, DeviceProfile::android());
     const QPointF target = inPicture(0.25, 0.4);

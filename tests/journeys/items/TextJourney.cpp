@@ -65,6 +65,25 @@ TEST_F(Texts, ATextIsColouredDraggedTurnedScaledAndSavedWhereItWasShown) {
     EXPECT_THAT(extentOf(saved, red), LiesAt(shown, 0.01));
 }
 
+TEST_F(Texts, AColourPickedOnThePaletteMarksThePaletteSwatch) {
+    startWith("HELLO");
+    tap("Color");
+    const auto marked = [&] { return reach("colorPicker").property("selectedIndex").toInt(); };
+    const struct {
+        const char* tap;
+        int marked;
+    } steps[] = {{"palette", 5}, {"Background", 0}, {"Text", 5}, {"#C53B2E", 2}, {"palette", 5}};
+    for (const auto& [what, index] : steps) {
+        if (std::string(what) == "palette") {
+            tap("Custom color");
+            tap(boundsOf("palette").topLeft() + QPointF(300, 60));
+        } else {
+            tap(what);
+        }
+        EXPECT_EQ(marked(), index) << what;
+    }
+}
+
 TEST_F(Texts, TheAppliedStepLooksLikeTheCanvasBeforeIt) {
     startWith("Summer\nby the sea");
     tap("Font");
