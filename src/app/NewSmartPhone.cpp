@@ -16,7 +16,10 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
-    connect(&m_settings, &Settings::languageChanged, this, &NewSmartPhone::applyLanguage);
+    connect(&m_settings, &Settings::languageChanged, this, [this] {
+        applyLanguage();
+        emit changedlanguage();
+    });
     connectEditor();
     connectCollage();
 
@@ -152,7 +155,6 @@ void NewSmartPhone::applyLanguage() {
     Fonts::load();
     refreshInterfaceFont(*m_stage.window().contentItem());
     m_stage.engine().retranslate();
-    emit changedlanguage();
 }
 
 void NewSmartPhone::iphoneXStatusBar() {
