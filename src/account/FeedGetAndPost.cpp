@@ -27,7 +27,11 @@ struct FeedGetAndPost::Request {
 };
 
 FeedGetAndPost::FeedGetAndPost(Device& device, Shell& shell)
-    : m_device(device), m_shell(shell), m_sharedObj(device.store("androidData")) {}
+    : m_device(device), m_shell(shell), m_sharedObj(device.store("androidData")) {
+    // A password outlives a store that was lost or reset; without an account it belongs to nobody.
+    if (!isSignedIn())
+        m_device.credentials().erase(passwordEntry);
+}
 
 void FeedGetAndPost::userLogin(const QString& email, const QString& password, const AccountReply& reply) {
     send({{"mode", "usrLogin"}, {"user", email}, {"pass", password}},
@@ -89,10 +93,11 @@ void FeedGetAndPost::storedPassword(const Reply<QString>& reply) const {
 }
 
 void FeedGetAndPost::clearSharedObject() {
+    // Whatever the store holds, so that no password is left for the next account.
+    m_device.credentials().erase(passwordEntry);
     if (!m_sharedObj.contains("usrId"))
         return;
     m_sharedObj.clear();
-    m_device.credentials().erase(passwordEntry);
     emit accountChanged();
 }
 
@@ -120,8 +125,8 @@ AccountEvent FeedGetAndPost::receive(const WebAnswer& web, const Request& reques
 
 void FeedGetAndPost::setSharedObject(const ServiceAnswer& answer, const Request& request) {
     clearSharedObject();
+    m_sharedObj.set({{"usrId", answer.id}, {"usrEmail", request.email}, {"nick", answer.nick}});
     if (!request.password.isEmpty())
         m_device.credentials().write(passwordEntry, request.password);
-    m_sharedObj.set({{"usrId", answer.id}, {"usrEmail", request.email}, {"nick", answer.nick}});
     emit accountChanged();
 }

@@ -16,7 +16,10 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
-    connect(&m_settings, &Settings::languageChanged, this, &NewSmartPhone::applyLanguage);
+    connect(&m_settings, &Settings::languageChanged, this, [this] {
+        applyLanguage();
+        emit changedlanguage();
+    });
     connectEditor();
     connectCollage();
 
@@ -89,11 +92,24 @@ void NewSmartPhone::loginPanelListener() {
 }
 
 void NewSmartPhone::iRateManager() {
-    switch (m_promptCounters.countSave()) {
-    case PromptCounters::Prompt::RateUs: m_ratePanel.open(); break;
-    case PromptCounters::Prompt::Promotion: m_tavinnePanel.open(); break;
-    case PromptCounters::Prompt::None: break;
+    const PromptCounters::Prompt prompt = m_promptCounters.countSave();
+    if (prompt == PromptCounters::Prompt::None)
+        return;
+    // A toast stays in front and takes no input, so the prompt waits until it has gone.
+    if (m_generalConfirmationPanel.showsToast()) {
+        connect(
+            &m_generalConfirmationPanel, &GeneralConfirmationPanel::toastGone, this,
+            [this, prompt] { openPrompt(prompt); }, Qt::SingleShotConnection);
+    } else {
+        openPrompt(prompt);
     }
+}
+
+void NewSmartPhone::openPrompt(PromptCounters::Prompt prompt) {
+    if (prompt == PromptCounters::Prompt::RateUs)
+        m_ratePanel.open();
+    else if (prompt == PromptCounters::Prompt::Promotion)
+        m_tavinnePanel.open();
 }
 
 void NewSmartPhone::connectEditor() {
@@ -152,7 +168,6 @@ void NewSmartPhone::applyLanguage() {
     Fonts::load();
     refreshInterfaceFont(*m_stage.window().contentItem());
     m_stage.engine().retranslate();
-    emit changedlanguage();
 }
 
 void NewSmartPhone::iphoneXStatusBar() {

@@ -63,6 +63,7 @@ private:
     ZVLoginPanel& openLoginPanel();
     void closeLoginPanel();
     void openSaveMenu();
+    void openPrompt(PromptCounters::Prompt prompt);
     void finishedPicture(const Reply<Image>& reply);
     void applyLanguage();
     void iphoneXStatusBar();

@@ -34,7 +34,7 @@ QString storeKey(GestureHelp kind) {
 
 Settings::Settings(LocalStore& zvData, DeviceFacts facts, const QStringList& deviceLanguages)
     : m_store(zvData), m_facts(std::move(facts)) {
-    setLanguageSaredObj(m_store.value("language").toString(firstLanguage(deviceLanguages)));
+    storeLanguage(m_store.value("language").toString(firstLanguage(deviceLanguages)));
     setDpiSharedObj(m_store.value("dpi").toString(m_facts.firstDpi));
 }
 
@@ -55,8 +55,12 @@ bool Settings::offersLanguage(const QString& code) const {
 }
 
 void Settings::setLanguageSaredObj(const QString& code) {
-    m_store.set("language", offersLanguage(code) ? code : english);
+    storeLanguage(code);
     emit languageChanged();
+}
+
+void Settings::storeLanguage(const QString& code) {
+    m_store.set("language", offersLanguage(code) ? code : english);
 }
 
 QString Settings::dpi() const {

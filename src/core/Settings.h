@@ -25,6 +25,7 @@ public:
     QString language() const;
     /// False for the languages that Android 5 and later fall back from.
     bool offersLanguage(const QString& code) const;
+    /// Announces the change, unlike the language that is applied at start.
     void setLanguageSaredObj(const QString& code);
 
     /// The resolution preset's code, such as "5MP".
@@ -45,6 +46,8 @@ signals:
     void languageChanged();
 
 private:
+    void storeLanguage(const QString& code);
+
     LocalStore& m_store;
     DeviceFacts m_facts;
     QSize m_defaultResize{2048, 1536};

@@ -148,7 +148,8 @@ void EditorContainer::runApply() {
     // The back key or a new photo may have dropped the change in the meantime.
     const bool isStillWanted = m_services.editState.isPending();
     const bool isStored = isStillWanted && storeStep();
-    if (m_category && m_category->ids == ToolState::Text) {
+    // Texts and stickers have nothing left to choose after an apply, so the editor goes back to its categories.
+    if (m_category && (m_category->ids == ToolState::Text || m_category->ids == ToolState::Goodies)) {
         leaveTool();
     } else {
         dropChange();

@@ -9,16 +9,19 @@ constexpr int fadeMs = 200;
 GeneralConfirmationPanel::GeneralConfirmationPanel(Stage& stage) : PopUp(stage, "Popups/GeneralConfirmationView") {}
 
 void GeneralConfirmationPanel::ask(const QString& message, std::function<void(Answer)> callback) {
-    cancel();
+    const bool wasToast = showsToast();
+    takeDown(Answer::Cancel);
     m_message = message;
     m_callback = std::move(callback);
     m_buttonHolderVisible = true;
     m_opacity = 1;
     open();
+    if (wasToast)
+        emit toastGone();
 }
 
 void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
-    cancel();
+    takeDown(Answer::Cancel);
     m_message = message;
     m_buttonHolderVisible = false;
     m_warningVisibility = toast.isWarning;
@@ -26,10 +29,22 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
     open();
     stayInFront();
     fadeTo(1);
-    m_stay.start(toast.ms, [this] { fadeTo(0, [this] { close(); }); });
+    m_stay.start(toast.ms, [this] {
+        fadeTo(0, [this] {
+            close();
+            emit toastGone();
+        });
+    });
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {
+    const bool wasToast = showsToast();
+    takeDown(answer);
+    if (wasToast)
+        emit toastGone();
+}
+
+void GeneralConfirmationPanel::takeDown(Answer answer) {
     m_stay.cancel();
     m_fade.stop();
     close();

@@ -25,11 +25,17 @@ public:
     Q_INVOKABLE void confirm() { answer(Answer::Ok); }
     Q_INVOKABLE void cancel() { answer(Answer::Cancel); }
 
+    bool showsToast() const { return isOpen() && !m_buttonHolderVisible; }
+
 signals:
     void opacityChanged();
+    /// A toast has left the screen, and no other has taken its place.
+    void toastGone();
 
 private:
     void answer(Answer answer);
+    /// Closes what the box shows; a question gets the answer.
+    void takeDown(Answer answer);
     void fadeTo(double opacity, Clock::Task done = {});
 
     QString m_message;

@@ -107,6 +107,34 @@ TEST_F(AccountClient, ASocialAccountReplacesTheEarlierOneAndHasNoPassword) {
     EXPECT_EQ(logIn("ada@b.co", ""), loginerr);
 }
 
+TEST_F(AccountClient, NoStalePasswordOutlivesAStoreThatLostItsAccount) {
+    service.addAccount("a@b.co", "secret", "alice");
+    const auto loseTheStoredAccount = [&] {
+        ASSERT_EQ(logIn(), loginok);
+        device.store("androidData").clear();
+        ASSERT_EQ(storedPassword(), "secret");
+    };
+    const std::pair<const char*, std::function<AccountEvent()>> socialSignIns[] = {
+        {"check", [&] { return check(); }},
+        {"sign-up",
+         [&] { return signUp({.email = "ada@b.co", .nick = "ada", .password = "typed", .socialUser = ada}); }},
+    };
+    for (const auto& [name, signIn] : socialSignIns) {
+        SCOPED_TRACE(name);
+        loseTheStoredAccount();
+        cannedReply = {R"([{"id":7,"nick":"ada"}])"};
+        ASSERT_EQ(signIn(), loginok);
+        cannedReply.reset();
+        EXPECT_EQ(storedPassword().toStdString(), "");
+        upload();
+        EXPECT_EQ(lastRequest.form["pass"].toStdString(), "");
+    }
+
+    loseTheStoredAccount();
+    const FeedGetAndPost restarted(device, shell);
+    EXPECT_EQ(storedPassword().toStdString(), "") << "a password that belongs to no account is dropped at start";
+}
+
 TEST_F(AccountClient, ReadsEveryKindOfAnswer) {
     const struct {
         AccountService::Reply reply;

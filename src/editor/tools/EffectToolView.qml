@@ -36,6 +36,7 @@ HorizontalList {
         }
 
         PushButton {
+            objectName: cell.selected ? "chosenFavorite" : ""
             x: cell.thumbArea.x - width / 2
             y: cell.thumbArea.y - height / 2
             width: Metrics.w(54)

@@ -27,7 +27,7 @@ bool OverlaysTool::backFromPanel(SettingsState state) {
 }
 
 void OverlaysTool::listClearIndex() {
-    m_selectedTile = -1;
+    m_currentOverlayItem.reset();
     emit overlaychanged();
 }
 
@@ -36,6 +36,13 @@ QStringList OverlaysTool::tiles() const {
     for (const OverlayPreset& row : m_presets)
         sources.push_back("overlays/" + row.thumbnail());
     return sources;
+}
+
+int OverlaysTool::selectedTile() const {
+    if (!m_currentOverlayItem)
+        return -1;
+    const auto chosen = std::ranges::find(m_presets, m_currentOverlayItem->item_overlay, &OverlayPreset::item_overlay);
+    return chosen == m_presets.end() ? -1 : static_cast<int>(chosen - m_presets.begin());
 }
 
 void OverlaysTool::setOverlay(int tile) {
@@ -47,7 +54,7 @@ void OverlaysTool::setOverlay(int tile) {
     else if (m_isFillSize)
         m_currentParams.size = OverlayParams().size;
     m_isFillSize = row.isfill;
-    m_selectedTile = tile;
+    m_currentOverlayItem = row;
     editor().beginChange(ActionType::Overlays);
     changeProperty();
 }
@@ -69,7 +76,9 @@ void OverlaysTool::slideSize(double size) {
 
 void OverlaysTool::pick(int index) {
     m_presets = m_categories.at(index).presets;
+    m_currentOverlayItem.reset();
     emit categoryChanged();
+    emit overlaychanged();
     openGrid();
 }
 
@@ -84,7 +93,7 @@ void OverlaysTool::changeProperty() {
 }
 
 Image OverlaysTool::overlaid(const Image& source) const {
-    const OverlayPreset& row = m_presets.at(m_selectedTile);
+    const OverlayPreset& row = m_currentOverlayItem.value();
     return MaskFromShape(source, OverlaysEmbed.at(row.item_overlay), m_currentParams, {.isFill = row.isfill},
                          displayCopy().size());
 }

@@ -12,7 +12,7 @@ class OverlaysTool : public ListTool {
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QStringList tiles READ tiles NOTIFY categoryChanged)
-    Q_PROPERTY(int selectedTile MEMBER m_selectedTile NOTIFY overlaychanged)
+    Q_PROPERTY(int selectedTile READ selectedTile NOTIFY overlaychanged)
     Q_PROPERTY(ColorChoice* colorPicker READ colorPicker CONSTANT)
     Q_PROPERTY(double amount READ amount NOTIFY overlaychanged)
     Q_PROPERTY(double size READ size NOTIFY overlaychanged)
@@ -27,6 +27,8 @@ public:
     AppliedChange apply(const Image& photo) override { return {overlaid(photo), "Overlays"}; }
 
     QStringList tiles() const;
+    /// The chosen overlay's tile in the grid; -1 when it is not there.
+    int selectedTile() const;
     ColorChoice* colorPicker() { return &m_colorPicker; }
     double amount() const { return m_currentParams.amount; }
     double size() const { return m_currentParams.size; }
@@ -48,7 +50,8 @@ private:
 
     const Catalogue<OverlayPreset> m_categories = OverlaysCollection::getOverlays();
     std::vector<OverlayPreset> m_presets;
-    int m_selectedTile = -1;
+    /// Known by its row, since the grid's rows change with the category.
+    std::optional<OverlayPreset> m_currentOverlayItem;
     OverlayParams m_currentParams;
     bool m_isFillSize = false;
     ColorChoice m_colorPicker;

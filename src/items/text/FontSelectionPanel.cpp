@@ -4,6 +4,7 @@
 #include "items/text/TextToolContainer.h"
 
 #include <QFontDatabase>
+#include <QRegularExpression>
 
 namespace {
 
@@ -14,7 +15,10 @@ QStringList deviceFonts() {
     // Once loaded, an app font is also known under its file's own family name.
     for (const QString& name : Fonts::displayNames())
         excluded << name << Fonts::font(name).families().constFirst();
+    // A family that several foundries supply is listed once for each, as "Family [foundry]".
+    static const QRegularExpression foundry(R"( \[[^\]]*\]$)");
     QStringList families = QFontDatabase::families();
+    families.replaceInStrings(foundry, {});
     families.removeDuplicates();
     families.removeIf([&](const QString& family) { return excluded.contains(family); });
     return families;

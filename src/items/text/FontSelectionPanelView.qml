@@ -12,6 +12,7 @@ ListView {
         positionViewAtIndex(Math.max(0, presenter.rows.indexOf(presenter.fontName)), ListView.Center)
     }
 
+    objectName: presenter.isOurFonts ? "oursFonts" : "yoursFonts"
     model: presenter.rows
     currentIndex: -1
     clip: true

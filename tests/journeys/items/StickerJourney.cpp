@@ -77,6 +77,10 @@ TEST_F(Stickers, TwoAreRecolouredFlippedLayeredCopiedAndAppliedAsShown) {
     EXPECT_LT(shareChangedSince(shown), 0.002);
     EXPECT_THAT(extentOf(history().readedBitmapData(), upper), LiesAt(extentOf(shown, upper), 0.01));
     EXPECT_FALSE(sees("Apply"));
+    keepScreenshot("after-sticker-apply");
+    EXPECT_FALSE(sees("Monsters"));
+    EXPECT_TRUE(canTouch("Stickers")) << "back at the categories";
+    EXPECT_TRUE(canTouch("shareButton")) << "with the top bar";
 }
 
 TEST_F(Stickers, ThePalettesMarkerStandsOnTheColourThatItsSwatchShows) {

@@ -1,6 +1,8 @@
 #include "ItemsJourney.h"
 
+#include <QFontDatabase>
 #include <QLineF>
+#include <QRegularExpression>
 
 namespace {
 
@@ -145,6 +147,26 @@ TEST_F(Texts, AFontThatLacksACharacterGivesWayWithOneToast) {
     tap("#C53B2E");
     EXPECT_FALSE(sees(toast));
     EXPECT_FALSE(extentOf(canvas(), red).isEmpty());
+}
+
+TEST_F(Texts, TheDevicesFontsHaveOneRowForEachFamily) {
+    startWith("Hello");
+    tap("Font");
+    tap(qtTrId("yours"));
+    settle();
+    const QStringList rows = reach("yoursFonts").property("model").toStringList();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(QSet<QString>(rows.begin(), rows.end()).size(), rows.size());
+    const QRegularExpression byFoundry(R"((.+) \[[^\]]*\]$)");
+    EXPECT_EQ(rows.filter(byFoundry).join(", ").toStdString(), "");
+
+    // A family that two foundries supply, as this machine has, is chosen by its name alone.
+    const QString supplied = byFoundry.match(QFontDatabase::families().filter(byFoundry).value(0)).captured(1);
+    if (supplied.isEmpty())
+        return;
+    EXPECT_EQ(rows.count(supplied), 1) << qPrintable(supplied);
+    tap(supplied);
+    EXPECT_EQ(reach("yoursFonts").property("presenter").value<QObject*>()->property("fontName"), supplied);
 }
 
 TEST_F(Texts, AfterADeleteTheToolWorksOnTheTextThatIsLeft) {

@@ -40,7 +40,13 @@ TEST_P(Saving, ARedPhotoIsSavedRedAtFullSizeAndTheThirdSaveAsksForARating) {
 
     tap("shareButton");
     tap("Save to gallery");
+    ASSERT_TRUE(comesToSee(qtTrId("save_completed")));
+    EXPECT_FALSE(sees("ratePanel")) << "not beneath the toast";
     EXPECT_TRUE(comesToSee("ratePanel"));
+    EXPECT_FALSE(sees(qtTrId("save_completed")));
+    keepScreenshot("rate-after-save");
+    tap("Close");
+    EXPECT_FALSE(sees("ratePanel"));
 }
 
 TEST_P(Saving, AClearPhotoIsSavedWhite) {

@@ -17,6 +17,10 @@ protected:
     }
 
     void tapUploadRow() {
+        // A prompt comes when the toast has gone.
+        while (sees("checkToast") || sees("warningToast"))
+            wait(100);
+        settle();
         while (sees("ratePanel") || sees("tavinnePanel"))
             back();
         if (!sees("saveMenu"))

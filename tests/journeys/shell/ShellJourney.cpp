@@ -4,9 +4,37 @@
 #include "service/AccountService.h"
 #include "support/Journey.h"
 
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtCore/private/qobject_p.h>
+
 using namespace testing;
 
 namespace {
+
+/// Counts the emissions of one signal by any object, also those that nothing is connected to yet.
+class EmissionCount {
+public:
+    explicit EmissionCount(const QMetaMethod& signal) {
+        s_signal = signal;
+        s_count = 0;
+        qt_register_signal_spy_callbacks(&s_callbacks);
+    }
+    ~EmissionCount() { qt_register_signal_spy_callbacks(nullptr); }
+    EmissionCount(const EmissionCount&) = delete;
+    EmissionCount& operator=(const EmissionCount&) = delete;
+
+    int operator()() const { return s_count; }
+
+private:
+    static void began(QObject* caller, int signalIndex, void**) {
+        if (QMetaObjectPrivate::signal(caller->metaObject(), signalIndex) == s_signal)
+            ++s_count;
+    }
+
+    static inline QMetaMethod s_signal;
+    static inline std::atomic<int> s_count;
+    static inline QSignalSpyCallbackSet s_callbacks{&began, nullptr, nullptr, nullptr};
+};
 
 class ShellJourney : public JourneyOnBothPlatforms {
 protected:
@@ -51,6 +79,17 @@ TEST_P(ShellJourney, TheFirstRunFollowsTheDeviceAndIsKept) {
     EXPECT_TRUE(sees("Fotoeditor"));
     EXPECT_EQ(settings().dpi(), "4MP");
     EXPECT_EQ(history().historyLength(), isIOS() ? 2 : 3);
+}
+
+TEST_P(ShellJourney, OnlyAChangeOfLanguageIsAnnounced) {
+    const EmissionCount announced(QMetaMethod::fromSignal(&Shell::changedlanguage));
+    start(profile());
+    EXPECT_EQ(announced(), 0) << "the first run's choice";
+    settings().setLanguageSaredObj("de_DE");
+    EXPECT_EQ(announced(), 1);
+    restart();
+    EXPECT_TRUE(sees("Fotoeditor"));
+    EXPECT_EQ(announced(), 1) << "the stored language";
 }
 
 TEST_P(ShellJourney, AToastBlocksInputUntilItHasGone) {

@@ -52,6 +52,23 @@ TEST_P(ToolHelp, ShowsOnceWithEveryLabelInTheClear) {
     EXPECT_FALSE(sees("gestureHelp"));
 }
 
+TEST_F(ToolJourney, TheEffectsHelpsBigStarPointsAtTheChosenEffectsStar) {
+    showsHelp = true;
+    openPhoto(quarters({620, 465}));
+    tap("gestureHelp");
+    tap(qtTrId("effects"));
+    tap("Instant 2");
+    ASSERT_TRUE(sees(qtTrId("help_effects_title")));
+
+    const QRectF big = boundsOf("favoriteicon");
+    const QRectF arrow = boundsOf("favoriteArrow");
+    const QPointF small = boundsOf("chosenFavorite").center();
+    EXPECT_NEAR(arrow.top(), big.bottom(), 20);
+    EXPECT_NEAR(arrow.bottom(), boundsOf("chosenFavorite").top(), 20);
+    EXPECT_TRUE(arrow.left() - 2 <= small.x() && small.x() <= arrow.right() + 2) << small.x();
+    EXPECT_GE(boundsOf(qtTrId("help_favorite")).top(), big.bottom()) << "the label stands under the big star";
+}
+
 const Help helps[] = {
     {"Effects", {"effects", "Instant 2"}, "help_effects_title", {"help_effects", "help_favorite", "help_history"}},
     {"Paint",

@@ -58,6 +58,21 @@ TEST_F(OverlayPanel, AShapesSizeCarriesOverAndAFillsDoesNot) {
     EXPECT_EQ(valueOf("sizeslider"), 100);
 }
 
+TEST_F(OverlayPanel, ACategoryChoiceForgetsTheChosenOverlay) {
+    tap("Hearts");
+    tap("olay_heart_2");
+    // The strip is out of reach while the grid shows, so the choice is handed to the tool directly.
+    QObject* tool = reach("overlaysItemList").property("presenter").value<QObject*>();
+    constexpr int geometry = 0;
+    ASSERT_TRUE(QMetaObject::invokeMethod(tool, "tap", Q_ARG(int, geometry)));
+    settle();
+    EXPECT_EQ(reach("overlaysItemList").property("selectedIndex").toInt(), -1);
+
+    tap("olay_geo_2");
+    EXPECT_FALSE(sees("sizeslider")) << "a first tap previews";
+    EXPECT_EQ(reach("overlaysItemList").property("selectedIndex").toInt(), 1);
+}
+
 TEST_F(OverlayPanel, ATileDoesNothingWithoutAPhoto) {
     tap("Geometry");
     history().clearHistory();
