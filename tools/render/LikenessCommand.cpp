@@ -1,6 +1,7 @@
 #include "assets/AssetRegistry.h"
 #include "core/PublicVarsList.h"
 #include "imaging/blocks/ImageUtils.h"
+#include "imaging/effects/CallEffects.h"
 #include "imaging/frames/FramesAction.h"
 #include "imaging/overlay/MaskFromShape.h"
 #include "raster/Blur.h"
@@ -80,6 +81,12 @@ void measureLikeness(const QStringList& arguments) {
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
                 display.width(), display.height());
     std::printf("%-22s %6s %4s   %s\n", "", "mean", "p99", "saved size");
+    const double scale = displayFitOf(photo.size()).scale;
+    for (const EffectEntry& row : effectCatalogue()) {
+        // The dispatcher keeps its result, so each call has its own.
+        report(row.name, CallEffects().doCall(display, row), CallEffects().doCall(photo, row, {}, scale), photo.size(),
+               folder);
+    }
     for (const FrameEntry& row : frameCatalogue())
         report(row.name, framedAtStart(display, row), framedAtStart(photo, row), photo.size(), folder);
 
@@ -104,7 +111,7 @@ void measureLikeness(const QStringList& arguments) {
     }
 }
 
-/// For a working photo: how far each saved frame and a few overlays are from what the screen showed.
+/// For a working photo: how far each saved effect, frame and a few overlays are from what the screen showed.
 /// Writes each preview and its shrunk result to DIR, unless DIR is "-".
 const Command likenessOf("likeness PHOTO DIR", measureLikeness);
 
