@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Rahmen</translation></message>
     <message id="free"><source>Free</source><translation>Frei</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Vollbild</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrisch</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrisch</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometrie</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>App holen</translation></message>
     <message id="golden"><source>Golden</source><translation>Gold</translation></message>

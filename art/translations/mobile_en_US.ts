@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Frames</translation></message>
     <message id="free"><source>Free</source><translation>Free</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Full screen</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrica</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometric</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometry</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Get the app</translation></message>
     <message id="golden"><source>Golden</source><translation>Golden</translation></message>

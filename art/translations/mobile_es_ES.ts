@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Marcos</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Pantalla completa</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometría</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Obtener la app</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Cadres</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Plein écran</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Géométrique</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Géométrique</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Géométrie</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Obtenir l’appli</translation></message>
     <message id="golden"><source>Golden</source><translation>Doré</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Cornici</translation></message>
     <message id="free"><source>Free</source><translation>Libero</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Schermo intero</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Scarica l’app</translation></message>
     <message id="golden"><source>Golden</source><translation>Aureo</translation></message>

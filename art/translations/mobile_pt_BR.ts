@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Molduras</translation></message>
     <message id="free"><source>Free</source><translation>Livre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tela cheia</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Baixar o app</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Рамки</translation></message>
     <message id="free"><source>Free</source><translation>Любой</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Во весь экран</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Фигуры</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Фигуры</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Геометрия</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Скачать</translation></message>
     <message id="golden"><source>Golden</source><translation>Золотое</translation></message>

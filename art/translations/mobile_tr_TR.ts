@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Çerçeveler</translation></message>
     <message id="free"><source>Free</source><translation>Serbest</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tam ekran</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrik</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrik</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometri</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Uygulamayı indir</translation></message>
     <message id="golden"><source>Golden</source><translation>Altın</translation></message>

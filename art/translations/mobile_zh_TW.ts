@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>相框</translation></message>
     <message id="free"><source>Free</source><translation>自由</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全螢幕</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>幾何圖形</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>幾何圖形</translation></message>
     <message id="geometry"><source>Geometry</source><translation>幾何</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>取得 App</translation></message>
     <message id="golden"><source>Golden</source><translation>黃金比例</translation></message>
