@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>No color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>No outline</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No account server is set up on this device.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>No store page is set up on this device.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, thanks</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>
