@@ -11,6 +11,8 @@ namespace {
 
 /// In design pixels.
 constexpr double smallestLegibleSize = 18;
+/// A label that fits by shrinking more than this looks smaller than its neighbours, which share its size.
+constexpr double smallestShareOfItsSize = 0.85;
 
 template <typename Test>
 bool isInside(const QQuickItem& item, Test test) {
@@ -55,6 +57,7 @@ const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
     const bool namesFolder = isInside(label, [](const QQuickItem& item) { return item.objectName() == "devicePath"; });
     const bool scrolls = isInside(label, [](const QQuickItem& item) { return item.inherits("QQuickFlickable"); });
     const double size = label.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    const double given = label.property("font").value<QFont>().pixelSize();
 
     if (looksLikeKey(text) && !namesFolder)
         return "is a bare key";
@@ -64,6 +67,8 @@ const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
         return "is cut short";
     if (size < std::floor(smallestLegibleSize * screen.width() / 640))
         return "is too small";
+    if (size < smallestShareOfItsSize * given)
+        return "is shrunk below 85 % of its row's size";
     if (!staysWithin(label, *label.parentItem()))
         return "runs outside its parent";
     if (!scrolls && !staysWithin(label, screen))
