@@ -52,7 +52,7 @@ bool staysWithin(const QQuickItem& label, const QQuickItem& frame) {
     return frame.size().isEmpty() || QRectF({}, frame.size()).contains(letters);
 }
 
-const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
+QString faultOf(const QQuickItem& label, const QQuickItem& screen) {
     const QString text = label.property("text").toString();
     const bool namesFolder = isInside(label, [](const QQuickItem& item) { return item.objectName() == "devicePath"; });
     const bool scrolls = isInside(label, [](const QQuickItem& item) { return item.inherits("QQuickFlickable"); });
@@ -68,12 +68,12 @@ const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
     if (size < std::floor(smallestLegibleSize * screen.width() / 640))
         return "is too small";
     if (size < smallestShareOfItsSize * given)
-        return "is shrunk below 85 % of its row's size";
+        return QString("is drawn at %1 % of its row's size").arg(std::lround(100 * size / given));
     if (!staysWithin(label, *label.parentItem()))
         return "runs outside its parent";
     if (!scrolls && !staysWithin(label, screen))
         return "runs off the screen";
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -88,7 +88,7 @@ QStringList proofread(const Stage& stage) {
         const QString text = item->property("text").toString();
         if (!item->inherits("QQuickText") || text.isEmpty() || Scene::visiblePartOf(stage, *item).isEmpty())
             continue;
-        if (const char* fault = faultOf(*item, *stage.topLayer()))
+        if (const QString fault = faultOf(*item, *stage.topLayer()); !fault.isEmpty())
             faults << QString("\"%1\" %2").arg(text, fault);
     }
     return faults;

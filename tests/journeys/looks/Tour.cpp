@@ -87,8 +87,8 @@ void Tour::stopAndBrowse(const QString& name) {
         return item->inherits("QQuickFlickable") && !Scene::visiblePartOf(stage(), *item).isEmpty();
     });
     ASSERT_NE(list, items.end()) << qPrintable(name);
-    while (scrollPage(**list, 1))
-        expectNoFault(name);
+    for (int page = 2; scrollPage(**list, 1); ++page)
+        stop(QString("%1-page%2").arg(name).arg(page));
 }
 
 void Tour::expectNoFault(const QString& stop) {
