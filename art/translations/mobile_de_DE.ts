@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Rahmen</translation></message>
     <message id="free"><source>Free</source><translation>Frei</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Vollbild</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrisch</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrisch</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometrie</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>App holen</translation></message>
     <message id="golden"><source>Golden</source><translation>Gold</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Keine Farbe</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Keine Kontur</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Auf diesem Gerät ist kein Kontoserver eingerichtet.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>Auf diesem Gerät ist keine Store-Seite eingerichtet.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Nein, danke</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Zahlen</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Frames</translation></message>
     <message id="free"><source>Free</source><translation>Free</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Full screen</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrica</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometric</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometry</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Get the app</translation></message>
     <message id="golden"><source>Golden</source><translation>Golden</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>No color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>No outline</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No account server is set up on this device.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>No store page is set up on this device.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, thanks</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numbers</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

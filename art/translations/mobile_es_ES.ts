@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Marcos</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Pantalla completa</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometría</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Obtener la app</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Sin color</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sin contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>No hay ningún servidor de cuentas configurado en este dispositivo.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>No hay ninguna página de la tienda configurada en este dispositivo.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, gracias</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>Aceptar</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Cadres</translation></message>
     <message id="free"><source>Free</source><translation>Libre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Plein écran</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Géométrique</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Géométrique</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Géométrie</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Obtenir l’appli</translation></message>
     <message id="golden"><source>Golden</source><translation>Doré</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Aucune couleur</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sans contour</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Aucun serveur de comptes n’est configuré sur cet appareil.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>Aucune page de boutique n’est configurée sur cet appareil.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Non merci</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Chiffres</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

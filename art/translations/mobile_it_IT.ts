@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Cornici</translation></message>
     <message id="free"><source>Free</source><translation>Libero</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Schermo intero</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Scarica l’app</translation></message>
     <message id="golden"><source>Golden</source><translation>Aureo</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Nessun colore</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Senza contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Su questo dispositivo non è configurato alcun server degli account.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>Su questo dispositivo non è configurata alcuna pagina dello store.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>No, grazie</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Numeri</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>フレーム</translation></message>
     <message id="free"><source>Free</source><translation>フリー</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全画面</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>幾何学</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>幾何学</translation></message>
     <message id="geometry"><source>Geometry</source><translation>図形</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>アプリを入手</translation></message>
     <message id="golden"><source>Golden</source><translation>黄金比</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>色なし</translation></message>
     <message id="no_outline"><source>No outline</source><translation>縁取りなし</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>この端末にはアカウントサーバーが設定されていません。</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>この端末にはストアのページが設定されていません。</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>いいえ、結構です</translation></message>
     <message id="numbers"><source>Numbers</source><translation>数字</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>프레임</translation></message>
     <message id="free"><source>Free</source><translation>자유</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>전체 화면</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>기하학</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>기하학</translation></message>
     <message id="geometry"><source>Geometry</source><translation>도형</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>앱 받기</translation></message>
     <message id="golden"><source>Golden</source><translation>황금비</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>색상 없음</translation></message>
     <message id="no_outline"><source>No outline</source><translation>윤곽선 없음</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>이 기기에는 계정 서버가 설정되어 있지 않습니다.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>이 기기에는 스토어 페이지가 설정되어 있지 않습니다.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>괜찮습니다</translation></message>
     <message id="numbers"><source>Numbers</source><translation>숫자</translation></message>
     <message id="ok"><source>OK</source><translation>확인</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Molduras</translation></message>
     <message id="free"><source>Free</source><translation>Livre</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tela cheia</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geométrico</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geométrico</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometria</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Baixar o app</translation></message>
     <message id="golden"><source>Golden</source><translation>Áureo</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Sem cor</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Sem contorno</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Nenhum servidor de contas está configurado neste dispositivo.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>Nenhuma página da loja está configurada neste dispositivo.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Não, obrigado</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Números</translation></message>
     <message id="ok"><source>OK</source><translation>OK</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Рамки</translation></message>
     <message id="free"><source>Free</source><translation>Любой</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Во весь экран</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Фигуры</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Фигуры</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Геометрия</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Скачать</translation></message>
     <message id="golden"><source>Golden</source><translation>Золотое</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Без цвета</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Без контура</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>На этом устройстве не настроен сервер учётных записей.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>На этом устройстве не настроена страница в магазине приложений.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Нет, спасибо</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Цифры</translation></message>
     <message id="ok"><source>OK</source><translation>ОК</translation></message>

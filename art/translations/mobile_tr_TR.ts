@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>Çerçeveler</translation></message>
     <message id="free"><source>Free</source><translation>Serbest</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>Tam ekran</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>Geometrik</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>Geometrik</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Geometri</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Uygulamayı indir</translation></message>
     <message id="golden"><source>Golden</source><translation>Altın</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>Renk yok</translation></message>
     <message id="no_outline"><source>No outline</source><translation>Kontur yok</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>Bu cihazda ayarlanmış bir hesap sunucusu yok.</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>Bu cihazda ayarlanmış bir mağaza sayfası yok.</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>Hayır, teşekkürler</translation></message>
     <message id="numbers"><source>Numbers</source><translation>Sayılar</translation></message>
     <message id="ok"><source>OK</source><translation>Tamam</translation></message>

@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>相框</translation></message>
     <message id="free"><source>Free</source><translation>自由</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全螢幕</translation></message>
-    <message id="geometrica"><source>Geometrica</source><translation>幾何圖形</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>幾何圖形</translation></message>
     <message id="geometry"><source>Geometry</source><translation>幾何</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>取得 App</translation></message>
     <message id="golden"><source>Golden</source><translation>黃金比例</translation></message>
@@ -157,6 +157,7 @@
     <message id="no_color"><source>No color</source><translation>無顏色</translation></message>
     <message id="no_outline"><source>No outline</source><translation>無外框</translation></message>
     <message id="no_server_is_set_up"><source>No account server is set up on this device.</source><translation>這台裝置尚未設定帳號伺服器。</translation></message>
+    <message id="no_store_page_is_set_up"><source>No store page is set up on this device.</source><translation>這台裝置尚未設定商店頁面。</translation></message>
     <message id="no_thanks"><source>No, thanks</source><translation>不用了，謝謝</translation></message>
     <message id="numbers"><source>Numbers</source><translation>數字</translation></message>
     <message id="ok"><source>OK</source><translation>確定</translation></message>

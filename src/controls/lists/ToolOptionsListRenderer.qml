@@ -14,7 +14,8 @@ PushButton {
     readonly property bool highlighted: calloutButton ? calloutButton.down || calloutButton.isDropDownOpen
                                                       : down || (selected && row.showsSelection)
 
-    implicitWidth: Metrics.w(row.cellWidth)
+    // Never narrower than its label at full size, even in the wider face of a highlighted cell.
+    implicitWidth: Math.max(Metrics.w(row.cellWidth), Math.ceil(labelMetrics.advanceWidth(text)) + 2 * label.x)
     text: row.lang ? qsTrId(row.lang) : row.name
 
     background: Rectangle {
@@ -31,15 +32,24 @@ PushButton {
     }
 
     Label {
+        id: label
+
         x: Metrics.w(6)
         y: Metrics.h(146)
         width: cell.width - 2 * x
         height: Metrics.h(30)
         text: cell.text
         color: cell.highlighted ? Theme.accent : Theme.ink
-        font.pixelSize: Metrics.h(24)
+        font.pixelSize: Metrics.w(24)
         medium: cell.highlighted
         horizontalAlignment: Text.AlignHCenter
+    }
+
+    FontMetrics {
+        id: labelMetrics
+
+        font.pixelSize: label.font.pixelSize
+        font.weight: Font.Medium
     }
 
     // The button covers icon and label, so that a tap on either opens it, and leaves the drawing to the cell.

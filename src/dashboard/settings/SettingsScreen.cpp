@@ -89,7 +89,10 @@ void SettingsScreen::saveToFolder_changeHandler(bool isOn) {
 }
 
 void SettingsScreen::ratingNow() {
-    if (!m_services.device.openAddress(m_services.device.storePage()))
+    const QUrl page = m_services.device.storePage();
+    if (page.isEmpty())
+        m_services.shell.openToast(qtTrId("no_store_page_is_set_up"), {.isWarning = true});
+    else if (!m_services.device.openAddress(page))
         m_services.shell.openToast(qtTrId("error_try_again"), {.isWarning = true});
 }
 

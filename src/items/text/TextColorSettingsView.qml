@@ -7,7 +7,8 @@ Item {
     id: view
 
     required property TextColorSettings presenter
-    readonly property int controlsX: Metrics.w(165)
+    // The captions' column is wide enough for the longest caption of any language.
+    readonly property int controlsX: Metrics.w(200)
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -37,7 +38,7 @@ Item {
 
                 objectName: "opacitySlider"
                 x: view.controlsX
-                width: Metrics.w(390)
+                width: Metrics.w(355)
                 text: qsTrId("opacity")
                 from: 0
                 to: 100
@@ -97,7 +98,7 @@ Item {
 
     component Caption: Label {
         x: Metrics.w(55)
-        width: Metrics.w(104)
+        width: view.controlsX - x - Metrics.w(6)
         height: parent.height
         font.pixelSize: Metrics.w(25)
     }

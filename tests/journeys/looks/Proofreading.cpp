@@ -11,6 +11,8 @@ namespace {
 
 /// In design pixels.
 constexpr double smallestLegibleSize = 18;
+/// A label that fits by shrinking more than this looks smaller than its neighbours, which share its size.
+constexpr double smallestShareOfItsSize = 0.85;
 
 template <typename Test>
 bool isInside(const QQuickItem& item, Test test) {
@@ -50,11 +52,12 @@ bool staysWithin(const QQuickItem& label, const QQuickItem& frame) {
     return frame.size().isEmpty() || QRectF({}, frame.size()).contains(letters);
 }
 
-const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
+QString faultOf(const QQuickItem& label, const QQuickItem& screen) {
     const QString text = label.property("text").toString();
     const bool namesFolder = isInside(label, [](const QQuickItem& item) { return item.objectName() == "devicePath"; });
     const bool scrolls = isInside(label, [](const QQuickItem& item) { return item.inherits("QQuickFlickable"); });
     const double size = label.property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+    const double given = label.property("font").value<QFont>().pixelSize();
 
     if (looksLikeKey(text) && !namesFolder)
         return "is a bare key";
@@ -64,11 +67,13 @@ const char* faultOf(const QQuickItem& label, const QQuickItem& screen) {
         return "is cut short";
     if (size < std::floor(smallestLegibleSize * screen.width() / 640))
         return "is too small";
+    if (size < smallestShareOfItsSize * given)
+        return QString("is drawn at %1 % of its row's size").arg(std::lround(100 * size / given));
     if (!staysWithin(label, *label.parentItem()))
         return "runs outside its parent";
     if (!scrolls && !staysWithin(label, screen))
         return "runs off the screen";
-    return nullptr;
+    return {};
 }
 
 } // namespace
@@ -83,7 +88,7 @@ QStringList proofread(const Stage& stage) {
         const QString text = item->property("text").toString();
         if (!item->inherits("QQuickText") || text.isEmpty() || Scene::visiblePartOf(stage, *item).isEmpty())
             continue;
-        if (const char* fault = faultOf(*item, *stage.topLayer()))
+        if (const QString fault = faultOf(*item, *stage.topLayer()); !fault.isEmpty())
             faults << QString("\"%1\" %2").arg(text, fault);
     }
     return faults;

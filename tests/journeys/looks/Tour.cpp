@@ -1,6 +1,7 @@
 #include "Tour.h"
 
 #include "Proofreading.h"
+#include "assets/Texts.h"
 #include "support/Scene.h"
 
 #include <QDir>
@@ -13,9 +14,7 @@ constexpr QSize notchedScreen{1125, 2436};
 
 std::vector<Edition> everyEdition() {
     std::vector<Edition> editions;
-    for (const char* locale : {"es_ES", "fr_FR", "pt_BR", "it_IT", "tr_TR", "zh_TW", "ko_KR"})
-        editions.push_back({locale, plainScreen});
-    for (const char* locale : {"en_US", "de_DE", "ru_RU", "ja_JP"}) {
+    for (const QString& locale : Texts::locales()) {
         for (const QSize screen : {plainScreen, largeScreen, notchedScreen})
             editions.push_back({locale, screen});
     }
@@ -88,8 +87,8 @@ void Tour::stopAndBrowse(const QString& name) {
         return item->inherits("QQuickFlickable") && !Scene::visiblePartOf(stage(), *item).isEmpty();
     });
     ASSERT_NE(list, items.end()) << qPrintable(name);
-    while (scrollPage(**list, 1))
-        expectNoFault(name);
+    for (int page = 2; scrollPage(**list, 1); ++page)
+        stop(QString("%1-page%2").arg(name).arg(page));
 }
 
 void Tour::expectNoFault(const QString& stop) {

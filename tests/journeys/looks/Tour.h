@@ -31,7 +31,7 @@ protected:
     void stop(const QString& name);
     /// A stop at a help screen, which is then put away.
     void stopAtHelp(const QString& name);
-    /// A stop at a list, whose further pages are proofread too.
+    /// A stop at a list, whose further pages are stops too.
     void stopAndBrowse(const QString& name);
 
     QTemporaryDir outside;

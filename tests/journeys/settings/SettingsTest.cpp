@@ -122,4 +122,11 @@ TEST_P(SettingsPage, OffersWhatTheDeviceHas) {
     EXPECT_FALSE(sees("12MP (4032x3024)"));
 }
 
+TEST_P(SettingsPage, RateSaysWhenNoStorePageIsSetUp) {
+    openSettings();
+    tap("Rate");
+    EXPECT_TRUE(warns("No store page is set up on this device."));
+    EXPECT_TRUE(device().openedAddresses.isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(, SettingsPage, bothPlatforms(), platformName);
