@@ -18,7 +18,9 @@ namespace {
 /// of the display copy, which `scale` of the canvas's make one of, so that the photo lies where its preview had it.
 Layer centred(const Layer& picture, QSize canvas, double scale) {
     const auto offset = [scale](int inside, int outside) {
-        return roundHalfUp((roundHalfUp(inside / scale) - roundHalfUp(outside / scale)) / 2 * scale);
+        // A half pixel on the display copy is dropped.
+        const int shown = (roundHalfUp(inside / scale) - roundHalfUp(outside / scale)) / 2;
+        return roundHalfUp(shown * scale);
     };
     const QPoint corner(offset(picture.width(), canvas.width()), offset(picture.height(), canvas.height()));
     return window(picture, {corner, canvas});
