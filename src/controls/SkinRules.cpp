@@ -19,6 +19,34 @@ double SkinRules::labelInset(const QString& label) {
     return std::max(47 - length * length / 4, 14.0);
 }
 
+QList<int> SkinRules::sharedWidths(const QList<int>& needs, int width) {
+    QList<bool> wide(needs.size(), false);
+    for (;;) {
+        int rest = width;
+        qsizetype narrow = 0;
+        for (qsizetype i = 0; i < needs.size(); ++i) {
+            if (wide[i])
+                rest -= needs[i];
+            else
+                ++narrow;
+        }
+        const int share = narrow > 0 ? static_cast<int>(rest / narrow) : 0;
+        bool settled = true;
+        for (qsizetype i = 0; i < needs.size(); ++i) {
+            if (!wide[i] && needs[i] > share) {
+                wide[i] = true;
+                settled = false;
+            }
+        }
+        if (settled || narrow == 0) {
+            QList<int> widths;
+            for (qsizetype i = 0; i < needs.size(); ++i)
+                widths << (wide[i] ? needs[i] : share);
+            return widths;
+        }
+    }
+}
+
 int SkinRules::stroke(int weight) const {
     return std::max(1, roundHalfUp(weight * dpi() / 320.0));
 }

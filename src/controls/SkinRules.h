@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -23,6 +24,9 @@ public:
     Q_INVOKABLE static QColor brighten(const QColor& color, int percent);
     /// The side inset of a text button in design pixels: the longer the label, the less.
     Q_INVOKABLE static double labelInset(const QString& label);
+    /// The widths of a strip's cells that share `width` between them, from the width each cell's label needs: a cell
+    /// that needs more than an even share takes what it needs, and the others share what is left.
+    Q_INVOKABLE static QList<int> sharedWidths(const QList<int>& needs, int width);
     /// A stroke that is `weight` pixels wide at 320 dots per inch.
     Q_INVOKABLE int stroke(int weight) const;
 

@@ -16,19 +16,7 @@ HorizontalList {
             const text = rows[i].lang ? qsTrId(rows[i].lang) : rows[i].name;
             needs.push(Math.ceil(labelMetrics.advanceWidth(text)) + Metrics.w(10));
         }
-        if (!showsAll)
-            return needs.map(need => Math.max(Metrics.w(181), need));
-        // Cells whose labels need more than an even share take what they need, and the others share the rest.
-        let wide = needs.map(() => false);
-        for (;;) {
-            const narrow = wide.filter(isWide => !isWide).length;
-            const rest = width - needs.reduce((sum, need, i) => sum + (wide[i] ? need : 0), 0);
-            const share = narrow > 0 ? Math.floor(rest / narrow) : 0;
-            const wider = needs.map((need, i) => wide[i] || need > share);
-            if (narrow === 0 || wider.every((isWide, i) => isWide === wide[i]))
-                return needs.map((need, i) => wide[i] ? need : share);
-            wide = wider;
-        }
+        return showsAll ? SkinRules.sharedWidths(needs, width) : needs.map(need => Math.max(Metrics.w(181), need));
     }
 
     delegate: ThumbLabelRendererSimple {

@@ -3,6 +3,7 @@
 #include "assets/Fonts.h"
 #include "assets/Texts.h"
 #include "controls/InterfaceFont.h"
+#include "controls/SkinRules.h"
 #include "controls/lists/ThumbLabelEntry.h"
 
 #include <QQmlEngine>
@@ -11,6 +12,24 @@
 using namespace testing;
 
 namespace {
+
+TEST(SharedCellWidths, ALongLabelTakesWhatItNeedsAndTheOthersShareTheRest) {
+    struct Case {
+        QList<int> needs;
+        int width;
+        QList<int> widths;
+    };
+    const Case cases[] = {
+        {{60, 70, 80}, 300, {100, 100, 100}},
+        {{60, 150, 70}, 300, {75, 150, 75}},
+        // Taking one wide cell out can leave too little for the next.
+        {{60, 130, 100}, 300, {70, 130, 100}},
+        {{200, 200}, 300, {200, 200}},
+        {{}, 300, {}},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(SkinRules::sharedWidths(each.needs, each.width), each.widths) << testing::PrintToString(each.needs);
+}
 
 class Strip : public ControlsPage {
 protected:
