@@ -5,9 +5,17 @@
 
 #include <algorithm>
 
+namespace {
+
+/// The display box of the default device: a 640 x 1136 screen at 96 dpi.
+QSize defaultDisplayBox() {
+    return PublicVarsList({640, 1136}, 96).displayBox();
+}
+
+} // namespace
+
 DisplayFit displayFitOf(QSize photo) {
-    // The default device: a 640 x 1136 screen at 96 dpi.
-    const QSize box = PublicVarsList({640, 1136}, 96).displayBox();
+    const QSize box = defaultDisplayBox();
     if (photo.width() <= box.width() && photo.height() <= box.height())
         return {photo, 1};
     // The display copy's sides are cut, as the fit cuts them.
@@ -15,4 +23,11 @@ DisplayFit displayFitOf(QSize photo) {
     const QSize size(std::max(1, static_cast<int>(photo.width() * fit)),
                      std::max(1, static_cast<int>(photo.height() * fit)));
     return {size, static_cast<double>(photo.width()) / size.width()};
+}
+
+Image displayCopyOf(const Image& photo) {
+    const QSize box = defaultDisplayBox();
+    if (photo.width() <= box.width() && photo.height() <= box.height())
+        return photo;
+    return ImageUtils::matrixResizeImage(photo, box, {.ground = ImageUtils::onWhite});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "raster/Image.h"
+
 #include <QSize>
 
 /// How the editor on the default device shows a working photo of this size: the size of its display copy, and how
@@ -11,3 +13,6 @@ struct DisplayFit {
 };
 
 DisplayFit displayFitOf(QSize photo);
+
+/// The display copy itself, of the size that `displayFitOf` gives.
+Image displayCopyOf(const Image& photo);

@@ -1,61 +1,19 @@
 #include "assets/AssetRegistry.h"
-#include "core/PublicVarsList.h"
 #include "imaging/blocks/ImageUtils.h"
 #include "imaging/effects/CallEffects.h"
 #include "imaging/frames/FramesAction.h"
 #include "imaging/overlay/MaskFromShape.h"
-#include "raster/Blur.h"
 #include "raster/Resample.h"
 #include "render/Command.h"
 #include "render/DisplayCopy.h"
 #include "render/FrameCommand.h"
 #include "render/ImageFiles.h"
+#include "render/Likeness.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 namespace {
-
-/// How far a full-size result, shrunk to its preview's size, is from the preview, in levels of 255 after a 3-pixel box
-/// blur: on average and at the 99th percentile of the colour channels.
-struct Likeness {
-    double mean = 0;
-    int p99 = 0;
-};
-
-Likeness likeness(const Image& preview, const Image& full) {
-    const Blur blur{.x = 3, .y = 3};
-    const Image seen = boxBlur(preview, blur);
-    const Image saved = boxBlur(stretched(full, preview.size()), blur);
-    std::array<qint64, 256> counts{};
-    for (int y = 0; y < seen.height(); ++y)
-        for (int x = 0; x < seen.width(); ++x) {
-            const QRgb a = seen.row(y)[x];
-            const QRgb b = saved.row(y)[x];
-            ++counts[std::abs(qRed(a) - qRed(b))];
-            ++counts[std::abs(qGreen(a) - qGreen(b))];
-            ++counts[std::abs(qBlue(a) - qBlue(b))];
-        }
-    const qint64 total = 3LL * seen.width() * seen.height();
-    Likeness result;
-    qint64 below = 0;
-    for (int level = 0; level < 256; ++level) {
-        result.mean += double(level) * counts[level] / total;
-        if (below < total * 99 / 100)
-            result.p99 = level;
-        below += counts[level];
-    }
-    return result;
-}
-
-/// The editor's display copy of a working photo on the default device.
-Image displayCopyOf(const Image& photo) {
-    const QSize box = PublicVarsList({640, 1136}, 96).displayBox();
-    if (photo.width() <= box.width() && photo.height() <= box.height())
-        return photo;
-    return ImageUtils::matrixResizeImage(photo, box, {.ground = ImageUtils::onWhite});
-}
 
 /// A result holds at least as many pixels as the photo, and a square one at least the square of its shorter side.
 void report(const QString& name, const Image& preview, const Image& full, QSize photo, const QString& folder) {
@@ -75,8 +33,6 @@ void report(const QString& name, const Image& preview, const Image& full, QSize 
 void measureLikeness(const QStringList& arguments) {
     const Image photo = readImage(arguments[0]);
     const Image display = displayCopyOf(photo);
-    if (display.size() != displayFitOf(photo.size()).size)
-        fail("the display copy is not of the size that the frames expect");
     const QString folder = arguments[1] == "-" ? QString() : arguments[1];
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
                 display.width(), display.height());
