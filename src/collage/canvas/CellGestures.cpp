@@ -49,8 +49,10 @@ void CellGestures::panEnd() {
         return;
     const bool dropsOnCanvas = openedDragDrop() && QRectF({}, m_template.properties().size()).contains(m_pointer);
     const PhotoId photo = m_loosePhoto;
-    // Only a step that moved the photo is remembered: a photo that arrives here by a swap is otherwise centred.
-    snapBack(m_hasPanned ? &TemplateChild::endPan : nullptr);
+    // Only a pan is remembered, and only when a step moved the photo. The steps of a gesture that became a drag were
+    // the photo's way out of its cell, so the cell keeps what it remembered before: a photo that arrives by a swap
+    // takes that, not the edge that this one was pulled to.
+    snapBack(m_phase == Phase::Pan && m_hasPanned ? &TemplateChild::endPan : nullptr);
     if (dropsOnCanvas)
         m_template.dropItem(photo, m_pointer);
 }

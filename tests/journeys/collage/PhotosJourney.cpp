@@ -128,6 +128,39 @@ TEST_F(CollagePhotos, APhotoThatArrivesBySwapIsCentred) {
     EXPECT_THAT(picture.pixel(topLeft.x() + 20, topLeft.y() + 20), ColourNear(255, 255, 0));
 }
 
+// Pulled out along a diagonal, a wide photo pans towards the cell's edge before it lifts: that was its way out, not a
+// pan, so both photos of the swap arrive centred. A pan afterwards is still remembered.
+TEST_F(CollagePhotos, ADiagonalDragIntoASwapLeavesBothPhotosCentred) {
+    putInGallery(reoriented(quarters({1200, 800}), {.quarterTurns = 2}), "turned.png");
+    openCollageWith({"quarters.png", "red.png", "yellow.png", "turned.png"});
+    tap("Adjust");
+    drag(boundsOf(*reach("spacingSlider").findChild<QQuickItem*>("thumb")).center(),
+         {0, boundsOf("spacingSlider").y()});
+    back();
+    const QPointF first = grid().layout().cells().front().rect().center();
+    const QPointF last = grid().layout().cells().back().rect().center();
+    ASSERT_EQ(grid().layout().cells().front().rect().width(), 768);
+
+    dragOnCanvas(first, last);
+    const auto quartersAround = [&](QPointF centre) {
+        std::vector<QRgb> seen;
+        for (const QPointF corner : {QPointF(-20, -20), QPointF(20, -20), QPointF(-20, 20), QPointF(20, 20)})
+            seen.push_back(seenAt(centre + corner) & 0xFFFFFF);
+        return seen;
+    };
+    EXPECT_THAT(quartersAround(first), testing::ElementsAre(ColourNear(255, 255, 0), ColourNear(0, 0, 255),
+                                                            ColourNear(0, 255, 0), ColourNear(255, 0, 0)));
+    EXPECT_THAT(quartersAround(last), testing::ElementsAre(ColourNear(255, 0, 0), ColourNear(0, 255, 0),
+                                                           ColourNear(0, 0, 255), ColourNear(255, 255, 0)));
+
+    tapCanvas(first);
+    press(onScreen(first));
+    moveTo(onScreen(first - QPointF(100, 0)));
+    release();
+    settle();
+    EXPECT_THAT(seenAt(first - QPointF(60, 20)), ColourNear(0, 0, 255));
+}
+
 TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
     openCollageWith({"red.png", "green.png"});
     tapCanvas({768, 1144});
