@@ -14,12 +14,14 @@ constexpr int frameMs = 16;
 QRgb paletteColor(double x, double y) {
     constexpr double firstHue = 44;
     constexpr double lastHue = 420;
-    // Pure white, pure hues and pure black each get a band that a finger can hit.
+    // Pure white, pure hues and pure black each get a band that a finger can hit. White and black are deeper than half
+    // the marker, so that the marker can stand on them wholly inside the palette.
     constexpr double band = 8;
-    constexpr double ramp = (designSize.height() - 3 * band) / 2;
+    constexpr double edgeBand = 24;
+    constexpr double ramp = (designSize.height() - 2 * edgeBand - band) / 2;
     const auto along = [](double position, double length) { return std::clamp(position / length, 0.0, 1.0); };
 
-    const double darkness = (along(y - band, ramp) + along(y - 2 * band - ramp, ramp)) / 2;
+    const double darkness = (along(y - edgeBand, ramp) + along(y - edgeBand - ramp - band, ramp)) / 2;
     const double hue = std::fmod(along(x - firstHue, lastHue - firstHue), 1.0);
     return QColor::fromHslF(static_cast<float>(hue), x < firstHue ? 0 : 1, static_cast<float>(1 - darkness)).rgb();
 }
@@ -34,8 +36,9 @@ QImage paletteImage(QSize size) {
     return image;
 }
 
-/// The point of the image whose colour is nearest to the colour, and of several such the one nearest to the middle.
-QPointF placeOf(const QImage& image, QColor colour) {
+/// Where a marker of this size, wholly inside the image, stands on the colour nearest to the colour; of several such
+/// places, the one nearest to the middle.
+QPointF placeOf(const QImage& image, QColor colour, int markerSize) {
     const auto distance = [&](QRgb pixel) {
         const int red = qRed(pixel) - colour.red();
         const int green = qGreen(pixel) - colour.green();
@@ -43,6 +46,8 @@ QPointF placeOf(const QImage& image, QColor colour) {
         return red * red + green * green + blue * blue;
     };
     const QPointF middle = QRectF(image.rect()).center();
+    const QRectF inside =
+        QRectF(image.rect()).adjusted(markerSize / 2.0, markerSize / 2.0, -markerSize / 2.0, -markerSize / 2.0);
     QPointF best = middle;
     int bestDistance = std::numeric_limits<int>::max();
     double bestFromMiddle = 0;
@@ -50,6 +55,8 @@ QPointF placeOf(const QImage& image, QColor colour) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QPointF centre(x + 0.5, y + 0.5);
+            if (!inside.contains(centre))
+                continue;
             const QPointF offset = centre - middle;
             const double fromMiddle = QPointF::dotProduct(offset, offset);
             const int d = distance(row[x]);
@@ -78,7 +85,16 @@ void ColorPalette::componentComplete() {
     m_leftLimit = 2 * gLength.iconWidthFactor;
     m_rightLimit = width() - m_markerSize / 2.0 - m_leftLimit;
     // Before the first pick the marker stands on the colour that `pixelValue` holds and a swatch may show.
-    moveMarker(placeOf(bitmap(), m_pixelValue));
+    moveMarker(placeOf(bitmap(), m_pixelValue, m_markerSize));
+}
+
+void ColorPalette::setPixelValue(const QColor& colour) {
+    if (colour == m_pixelValue)
+        return;
+    m_pixelValue = colour;
+    if (!bitmap().isNull())
+        moveMarker(placeOf(bitmap(), m_pixelValue, m_markerSize));
+    emit pixelValueChanged();
 }
 
 void ColorPalette::mousePressEvent(QMouseEvent* event) {

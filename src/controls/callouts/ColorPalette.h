@@ -9,8 +9,9 @@
 class ColorPalette : public TextureItem {
     Q_OBJECT
     QML_ELEMENT
-    /// The colour taken last; black before the first.
-    Q_PROPERTY(QColor pixelValue MEMBER m_pixelValue NOTIFY pixelValueChanged)
+    /// The colour taken last; black before the first, unless the owner gives the colour that it shows. A colour given
+    /// moves the marker onto it.
+    Q_PROPERTY(QColor pixelValue READ pixelValue WRITE setPixelValue NOTIFY pixelValueChanged)
     Q_PROPERTY(QPointF marker MEMBER m_marker NOTIFY markerChanged)
     Q_PROPERTY(int markerSize MEMBER m_markerSize NOTIFY markerChanged)
     /// Announces only the last of the colours taken within one frame, for owners whose recolouring is slow.
@@ -18,6 +19,9 @@ class ColorPalette : public TextureItem {
 
 public:
     explicit ColorPalette(QQuickItem* parent = nullptr);
+
+    QColor pixelValue() const { return m_pixelValue; }
+    void setPixelValue(const QColor& colour);
 
 signals:
     void picked();

@@ -50,7 +50,9 @@ PushButton {
         height: width
         active: cell.row.isPalette ?? false
 
+        // The palette starts on the colour that its swatch shows, which is the custom colour picked last.
         sourceComponent: MyColorPickerCallout {
+            pixelValue: cell.color
             sourceWidth: cell.across / Metrics.iconWidthFactor
             onColorchanged: cell.chosen(pixelValue)
         }

@@ -20,6 +20,16 @@ QRectF ItemsJourney::extentOf(const Image& picture, QRgb colour) {
     return QTransform::fromScale(1.0 / picture.width(), 1.0 / picture.height()).mapRect(QRectF(extent));
 }
 
+std::optional<QRgb> ItemsJourney::seenUnderMarker() {
+    const QQuickItem& palette = reach("palette");
+    const QRectF field = boundsOf(palette);
+    const QPointF middle = field.topLeft() + palette.property("marker").toPointF();
+    const double radius = palette.property("markerSize").toDouble() / 2;
+    if (!field.contains(QRectF(middle - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))))
+        return std::nullopt;
+    return screenshot().pixel(std::floor(middle.x()), std::floor(middle.y())) & RGB_MASK;
+}
+
 double ItemsJourney::shareChangedSince(const Image& shown) {
     const Image& step = history().displayedBitmapData();
     if (step.size() != shown.size())

@@ -17,6 +17,9 @@ protected:
     Image canvas() const;
     /// The box round everything of that colour, in fractions of the picture's size. Null when there is nothing.
     static QRectF extentOf(const Image& picture, QRgb colour);
+    /// The colour that the open palette shows under the middle of its marker, or nothing when the marker reaches
+    /// outside the palette.
+    std::optional<QRgb> seenUnderMarker();
     /// The share of a screenshot of the canvas in which the applied step looks clearly different.
     double shareChangedSince(const Image& shown);
 };

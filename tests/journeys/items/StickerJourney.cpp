@@ -90,11 +90,7 @@ TEST_F(Stickers, ThePalettesMarkerStandsOnTheColourThatItsSwatchShows) {
         if (pickedAt >= 0)
             recolour(pickedAt);
         tap("Color");
-        const QQuickItem& palette = reach("palette");
-        const QPointF marker = boundsOf(palette).topLeft() + palette.property("marker").toPointF();
-        const QImage shown = screenshot();
-        EXPECT_EQ(shown.pixel(std::floor(marker.x()), std::floor(marker.y())),
-                  shown.pixel(boundsOf("colorDisplayBox").center().toPoint()))
+        EXPECT_EQ(seenUnderMarker(), screenshot().pixel(boundsOf("colorDisplayBox").center().toPoint()) & RGB_MASK)
             << pickedAt;
         tap("Current color");
     }

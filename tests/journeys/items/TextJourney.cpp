@@ -86,6 +86,25 @@ TEST_F(Texts, AColourPickedOnThePaletteMarksThePaletteSwatch) {
     }
 }
 
+// The custom colour starts white, as the text does, and each palette starts on its own colour, wholly inside it.
+TEST_F(Texts, EachPaletteStartsOnTheColourThatItStandsFor) {
+    startWith("HELLO");
+    tap("Color");
+    tap("Custom color");
+    EXPECT_EQ(seenUnderMarker(), 0xFFFFFFU);
+    press(boundsOf("palette").topLeft() + QPointF(300, 60));
+    wait(50);
+    const QRgb picked = reach("palette").property("pixelValue").value<QColor>().rgb() & RGB_MASK;
+    release();
+    settle();
+    tap("Custom color");
+    EXPECT_EQ(seenUnderMarker(), picked);
+    tap(boundsOf("palette").topLeft() + QPointF(300, 60));
+
+    tap("Outline color");
+    EXPECT_EQ(seenUnderMarker(), 0x000000U);
+}
+
 TEST_F(Texts, TheAppliedStepLooksLikeTheCanvasBeforeIt) {
     startWith("Summer\nby the sea");
     tap("Font");
