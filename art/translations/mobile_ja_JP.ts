@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>フレーム</translation></message>
     <message id="free"><source>Free</source><translation>フリー</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>全画面</translation></message>
-    <message id="geometrica"><source>Geometric</source><translation>幾何学</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>幾何学模様</translation></message>
     <message id="geometry"><source>Geometry</source><translation>図形</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>アプリを入手</translation></message>
     <message id="golden"><source>Golden</source><translation>黄金比</translation></message>

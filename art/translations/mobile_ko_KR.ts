@@ -105,7 +105,7 @@
     <message id="frames"><source>Frames</source><translation>프레임</translation></message>
     <message id="free"><source>Free</source><translation>자유</translation></message>
     <message id="full_screen"><source>Full screen</source><translation>전체 화면</translation></message>
-    <message id="geometrica"><source>Geometric</source><translation>기하학</translation></message>
+    <message id="geometrica"><source>Geometric</source><translation>기하학 무늬</translation></message>
     <message id="geometry"><source>Geometry</source><translation>도형</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>앱 받기</translation></message>
     <message id="golden"><source>Golden</source><translation>황금비</translation></message>

@@ -108,7 +108,7 @@
     <message id="geometrica"><source>Geometric</source><translation>Фигуры</translation></message>
     <message id="geometry"><source>Geometry</source><translation>Геометрия</translation></message>
     <message id="get_the_app"><source>Get the app</source><translation>Скачать</translation></message>
-    <message id="golden"><source>Golden</source><translation>Золотое</translation></message>
+    <message id="golden"><source>Golden</source><translation>Золотое сечение</translation></message>
     <message id="heart"><source>Heart</source><translation>Сердечки</translation></message>
     <message id="hearts"><source>Hearts</source><translation>Сердца</translation></message>
     <message id="help_brush_size"><source>Set the brush size</source><translation>Размер кисти</translation></message>
