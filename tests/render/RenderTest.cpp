@@ -2,6 +2,7 @@
 #include "imaging/Likeness.h"
 #include "imaging/edits/EditingCall.h"
 #include "imaging/effects/CallEffects.h"
+#include "support/Jpeg.h"
 #include "support/Pictures.h"
 
 #include <QImageReader>
@@ -63,6 +64,20 @@ TEST_F(Render, EffectsAndEditsComeOutAsTheEditorAppliesThemToAWorkingPhoto) {
     EXPECT_EQ(resultOf("effect sketchFilter"), sketched);
     EXPECT_NE(sketched, CallEffects().doCall(photo, {.id = "sketchFilter"}));
     EXPECT_EQ(resultOf("edit soften 20"), EditingCall().doCall(photo, {.id = "soften", .amount = 20}, 2));
+}
+
+TEST_F(Render, APhotoIsTakenUprightAsItsExifOrientationSays) {
+    // Stored on its side, as a phone keeps a portrait.
+    QFile side(path("side.jpg"));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.write(withExif(encoded(flat({80, 60}, 0x808080), "jpeg"), {.orientation = 6}));
+    side.close();
+    for (const char* command : {"effect sepia", "edit brightness -28", "touchup blush", "frame Rounded"}) {
+        ASSERT_THAT(run(command + QString(" side.jpg out.png")), testing::Pair(0, "")) << command;
+        EXPECT_THAT(Image::fromQImage(QImage(path("out.png"))), HasSize(60, 80)) << command;
+    }
+    ASSERT_THAT(run("likeness side.jpg shots"), testing::Pair(0, ""));
+    EXPECT_THAT(Image::fromQImage(QImage(path("shots/Sepia-preview.png"))), HasSize(60, 80));
 }
 
 TEST_F(Render, ArtWritesEveryPictureUnderItsKey) {

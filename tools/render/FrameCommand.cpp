@@ -21,7 +21,7 @@ void renderFrame(const QStringList& arguments) {
     const auto row = std::ranges::find(rows, arguments[0], &FrameEntry::name);
     if (row == rows.end())
         fail("no frame is called " + arguments[0]);
-    writeImage(framedAtStart(readImage(arguments[1]), *row), arguments[2]);
+    writeImage(framedAtStart(readPhoto(arguments[1]), *row), arguments[2]);
 }
 
 void fillSheet(ContactSheet& sheet, const Image& photo) {

@@ -31,7 +31,7 @@ void report(const QString& name, const Image& preview, const Image& full, QSize 
 }
 
 void measureLikeness(const QStringList& arguments) {
-    const Image photo = readImage(arguments[0]);
+    const Image photo = readPhoto(arguments[0]);
     const Image display = displayCopyOf(photo);
     const QString folder = arguments[1] == "-" ? QString() : arguments[1];
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
