@@ -89,6 +89,10 @@ TEST(Frames, PutThePhotoAtTheWorkedPlaces) {
         const Image result = FramesAction::doCall(flat(each.photo, magenta), row);
         EXPECT_EQ(result.size(), each.result) << each.name;
         EXPECT_EQ(photoIn(result), each.window) << each.name;
+        // A window cut from the photo keeps its shorter side.
+        const auto shorter = [](QSize size) { return std::min(size.width(), size.height()); };
+        EXPECT_NEAR(shorter(each.window.size()), FramesAction::photoScale(each.photo, row) * shorter(each.photo), 2)
+            << each.name;
     }
 }
 

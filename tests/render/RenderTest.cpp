@@ -2,11 +2,15 @@
 #include "imaging/Likeness.h"
 #include "imaging/edits/EditingCall.h"
 #include "imaging/effects/CallEffects.h"
+#include "imaging/frames/FrameEntry.h"
+#include "support/Jpeg.h"
 #include "support/Pictures.h"
 
 #include <QImageReader>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <map>
 
 namespace {
 
@@ -17,8 +21,8 @@ protected:
 
     QString path(const QString& name) const { return m_folder.filePath(name); }
 
-    /// The exit code, or -1 for a crash, and what was written to stderr.
-    std::pair<int, std::string> run(const QString& line) const {
+    /// The exit code, or -1 for a crash, and what was written to stderr; and to stdout, if asked.
+    std::pair<int, std::string> run(const QString& line, QStringList* printed = nullptr) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(name);
@@ -27,6 +31,8 @@ protected:
         process.setWorkingDirectory(m_folder.path());
         process.start(RENDER_PROGRAM, QProcess::splitCommand(line));
         const bool ended = process.waitForFinished() && process.exitStatus() == QProcess::NormalExit;
+        if (printed)
+            *printed = QString(process.readAllStandardOutput()).split('\n');
         return {ended ? process.exitCode() : -1, process.readAllStandardError().toStdString()};
     }
 
@@ -63,6 +69,46 @@ TEST_F(Render, EffectsAndEditsComeOutAsTheEditorAppliesThemToAWorkingPhoto) {
     EXPECT_EQ(resultOf("effect sketchFilter"), sketched);
     EXPECT_NE(sketched, CallEffects().doCall(photo, {.id = "sketchFilter"}));
     EXPECT_EQ(resultOf("edit soften 20"), EditingCall().doCall(photo, {.id = "soften", .amount = 20}, 2));
+}
+
+TEST_F(Render, APhotoIsTakenUprightAsItsExifOrientationSays) {
+    // Stored on its side, as a phone keeps a portrait.
+    QFile side(path("side.jpg"));
+    ASSERT_TRUE(side.open(QIODevice::WriteOnly));
+    side.write(withExif(encoded(flat({80, 60}, 0x808080), "jpeg"), {.orientation = 6}));
+    side.close();
+    for (const char* command : {"effect sepia", "edit brightness -28", "touchup blush", "frame Rounded"}) {
+        ASSERT_THAT(run(command + QString(" side.jpg out.png")), testing::Pair(0, "")) << command;
+        EXPECT_THAT(Image::fromQImage(QImage(path("out.png"))), HasSize(60, 80)) << command;
+    }
+    ASSERT_THAT(run("likeness side.jpg shots"), testing::Pair(0, ""));
+    EXPECT_THAT(Image::fromQImage(QImage(path("shots/Sepia-preview.png"))), HasSize(60, 80));
+}
+
+TEST_F(Render, LikenessRemarksOnAFrameThatShrinksThePhotoAndNotOnOneThatCropsIt) {
+    // As wide as a phone's photo, and so low that no card's window can hold as many pixels as the whole photo has.
+    const int width = workingPhotoSize().width();
+    ASSERT_TRUE(photoLike({width, width * 1729 / 4032}).toQImage().save(path("wide.jpg")));
+    QStringList printed;
+    ASSERT_THAT(run("likeness wide.jpg -", &printed), testing::Pair(0, ""));
+
+    const qsizetype frames = printed.indexOf(QRegularExpression("Fit to Square .*"));
+    ASSERT_GE(frames, 0);
+    // The name, then the measures and the saved size, then the remark.
+    static const QRegularExpression row(R"(^(.{22}) .* \d+ x \d+ *(.*)$)");
+    std::map<QString, std::string> remarks;
+    for (const QString& line : printed.mid(frames, qsizetype(frameCatalogue().size()))) {
+        const QRegularExpressionMatch match = row.match(line);
+        ASSERT_TRUE(match.hasMatch()) << qPrintable(line);
+        remarks[match.captured(1).trimmed()] = match.captured(2).toStdString();
+    }
+    EXPECT_EQ(remarks.size(), frameCatalogue().size());
+    const std::map<QString, std::string> shrunk = {
+        {"Fit to Square", "photo at 0.43"}, {"Basic Black", "photo at 0.77"}, {"Basic White", "photo at 0.77"},
+        {"Rounded", "photo at 0.90"},       {"Drop Shadow", "photo at 0.85"}, {"Postage", "photo at 0.77"},
+    };
+    for (const auto& [name, remark] : remarks)
+        EXPECT_EQ(remark, shrunk.contains(name) ? shrunk.at(name) : "") << qPrintable(name);
 }
 
 TEST_F(Render, ArtWritesEveryPictureUnderItsKey) {

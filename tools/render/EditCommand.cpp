@@ -21,7 +21,7 @@ double amountFrom(const QString& text) {
 void renderEdit(const QStringList& arguments) {
     const double amount = amountFrom(arguments[1]);
     const EditEntry row{.id = arguments[0], .amount = amount, .rotation = static_cast<int>(amount)};
-    const Image photo = readImage(arguments[2]);
+    const Image photo = readPhoto(arguments[2]);
     const Image result = EditingCall().doCall(photo, row, displayFitOf(photo.size()).scale);
     if (result.isNull())
         fail("no edit by an amount is called " + row.id);

@@ -13,7 +13,7 @@ void renderEffect(const QStringList& arguments) {
     const QString& id = arguments[0];
     CallEffects effects;
     const auto row = std::ranges::find(effects.effectArr, id, &EffectEntry::id);
-    const Image photo = readImage(arguments[1]);
+    const Image photo = readPhoto(arguments[1]);
     const Image& result = effects.doCall(photo, row != effects.effectArr.end() ? *row : EffectEntry{id}, {},
                                          displayFitOf(photo.size()).scale);
     if (result.isNull())

@@ -8,10 +8,23 @@
 
 #include <algorithm>
 
-Image framedAtStart(const Image& photo, FrameEntry row) {
+namespace {
+
+/// The row as the editor draws it on a photo of this size.
+FrameEntry drawnOn(QSize photo, FrameEntry row) {
+    row.isBig = photo != displayFitOf(photo).size;
+    return row;
+}
+
+} // namespace
+
+Image framedAtStart(const Image& photo, const FrameEntry& row) {
     const QSize display = displayFitOf(photo.size()).size;
-    row.isBig = photo.size() != display;
-    return FramesAction::drawnFor(photo, row, display, FramesAction::startShare(display, row));
+    return FramesAction::drawnFor(photo, drawnOn(photo.size(), row), display, FramesAction::startShare(display, row));
+}
+
+double photoScaleAtStart(QSize photo, const FrameEntry& row) {
+    return FramesAction::photoScale(photo, drawnOn(photo, row), displayFitOf(photo).scale);
 }
 
 namespace {
@@ -21,7 +34,7 @@ void renderFrame(const QStringList& arguments) {
     const auto row = std::ranges::find(rows, arguments[0], &FrameEntry::name);
     if (row == rows.end())
         fail("no frame is called " + arguments[0]);
-    writeImage(framedAtStart(readImage(arguments[1]), *row), arguments[2]);
+    writeImage(framedAtStart(readPhoto(arguments[1]), *row), arguments[2]);
 }
 
 void fillSheet(ContactSheet& sheet, const Image& photo) {

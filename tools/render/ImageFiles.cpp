@@ -1,19 +1,18 @@
 #include "render/ImageFiles.h"
 
+#include "photo/PhotoDecoder.h"
 #include "raster/Blend.h"
 #include "render/Command.h"
 
 #include <QDir>
-#include <QImageReader>
+#include <QImage>
 
-Image readImage(const QString& path) {
-    QImageReader::setAllocationLimit(1024);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    Image image = Image::fromQImage(reader.read());
-    if (image.isNull())
-        fail("cannot read " + path + ": " + reader.errorString());
-    return image;
+Image readPhoto(const QString& path) {
+    try {
+        return loadPhoto(path);
+    } catch (const UnusablePhoto& error) {
+        fail("cannot read " + path + ": " + error.what());
+    }
 }
 
 void writeImage(const Image& image, const QString& path) {

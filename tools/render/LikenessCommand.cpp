@@ -15,13 +15,27 @@
 
 namespace {
 
-/// A result holds at least as many pixels as the photo, and a square one at least the square of its shorter side.
-void report(const QString& name, const Image& preview, const Image& full, QSize photo, const QString& folder) {
-    const Likeness alike = likeness(preview, full);
+/// Says so when an effect or an overlay holds fewer pixels than the photo, or a square one fewer than the square of
+/// the photo's shorter side.
+QString pixelsOf(const Image& full, QSize photo) {
     const qint64 shorter = std::min(photo.width(), photo.height());
     const qint64 least = full.width() == full.height() ? shorter * shorter : qint64(photo.width()) * photo.height();
+    return qint64(full.width()) * full.height() < least ? "too few pixels" : "";
+}
+
+/// Gives the scale when a frame draws the photo smaller than it is, by more than a pixel of the display copy along its
+/// shorter side. A card that crops the photo into its window at the photo's own scale keeps all the pixels it shows.
+QString scaleOf(const FrameEntry& row, QSize photo) {
+    const double scale = photoScaleAtStart(photo, row);
+    const double shorter = std::min(photo.width(), photo.height());
+    return scale * shorter < shorter - displayFitOf(photo).scale ? QString("photo at %1").arg(scale, 0, 'f', 2) : "";
+}
+
+void report(const QString& name, const Image& preview, const Image& full, const QString& remark,
+            const QString& folder) {
+    const Likeness alike = likeness(preview, full);
     std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
-                full.height(), qint64(full.width()) * full.height() < least ? "too few pixels" : "");
+                full.height(), qPrintable(remark));
     if (!folder.isEmpty()) {
         QString file = name;
         file.replace(' ', '_');
@@ -31,7 +45,7 @@ void report(const QString& name, const Image& preview, const Image& full, QSize 
 }
 
 void measureLikeness(const QStringList& arguments) {
-    const Image photo = readImage(arguments[0]);
+    const Image photo = readPhoto(arguments[0]);
     const Image display = displayCopyOf(photo);
     const QString folder = arguments[1] == "-" ? QString() : arguments[1];
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
@@ -40,11 +54,11 @@ void measureLikeness(const QStringList& arguments) {
     const double scale = displayFitOf(photo.size()).scale;
     for (const EffectEntry& row : effectCatalogue()) {
         // The dispatcher keeps its result, so each call has its own.
-        report(row.name, CallEffects().doCall(display, row), CallEffects().doCall(photo, row, {}, scale), photo.size(),
-               folder);
+        const Image full = CallEffects().doCall(photo, row, {}, scale);
+        report(row.name, CallEffects().doCall(display, row), full, pixelsOf(full, photo.size()), folder);
     }
     for (const FrameEntry& row : frameCatalogue())
-        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), photo.size(), folder);
+        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), scaleOf(row, photo.size()), folder);
 
     struct Overlay {
         const char* key;
@@ -63,7 +77,8 @@ void measureLikeness(const QStringList& arguments) {
         const auto overlaid = [&](const Image& source) {
             return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill}, display.size());
         };
-        report(each.key, overlaid(display), overlaid(photo), photo.size(), folder);
+        const Image full = overlaid(photo);
+        report(each.key, overlaid(display), full, pixelsOf(full, photo.size()), folder);
     }
 }
 

@@ -5,6 +5,6 @@
 namespace {
 
 const Command sheets("sheets PHOTO DIR",
-                     [](const QStringList& arguments) { PhotoSheet::saveAll(readImage(arguments[0]), arguments[1]); });
+                     [](const QStringList& arguments) { PhotoSheet::saveAll(readPhoto(arguments[0]), arguments[1]); });
 
 } // namespace

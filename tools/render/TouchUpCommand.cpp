@@ -13,7 +13,7 @@ Image atStartValues(const TouchUpEntry& row, const Image& photo) {
 void renderTouchUp(const QStringList& arguments) {
     for (const TouchUpEntry& row : touchUpCatalogue())
         if (row.id == arguments[0])
-            return writeImage(atStartValues(row, readImage(arguments[1])), arguments[2]);
+            return writeImage(atStartValues(row, readPhoto(arguments[1])), arguments[2]);
     fail("no touch-up is called " + arguments[0]);
 }
 

@@ -26,6 +26,11 @@ Layer centred(const Layer& picture, QSize canvas, double scale) {
     return window(picture, {corner, canvas});
 }
 
+/// The box that the border leaves for the photo.
+QSizeF inside(QSize photo, double amount) {
+    return QSizeF(photo.width() - amount, photo.height() - amount).expandedTo({1, 1});
+}
+
 } // namespace
 
 Image loadFrames(const Image& photo, const FrameEntry& row, double alpha) {
@@ -37,19 +42,19 @@ Image loadFrames(const Image& photo, const FrameEntry& row, double alpha) {
 }
 
 Image roundedCorner(const Image& photo, double radius, double scale) {
-    const Layer reduced = RoundedCorner(stretched(photo, photo.size() * 0.9), radius);
+    const Layer reduced = RoundedCorner(stretched(photo, photo.size() * roundedScale), radius);
     return flattened(centred(reduced, photo.size(), scale));
 }
 
 Image zvDropShadow(const Image& photo, double blur, double scale) {
-    const Image reduced = stretched(photo, photo.size() * 0.85);
+    const Image reduced = stretched(photo, photo.size() * dropShadowScale);
     const Blur spread{.x = blur, .y = blur, .passes = 3, .widest = widestBlur * scale};
     return flattened(outerShadow(centred(reduced, photo.size(), scale), {.blur = spread, .strength = 1.5}));
 }
 
 Image basicBorder(const Image& photo, double amount, QRgb colour, double scale) {
-    const QSizeF inner = QSizeF(photo.width() - amount, photo.height() - amount).expandedTo({1, 1});
-    return flattened(centred(ImageUtils::matrixResizeImage(photo, inner), photo.size(), scale), colour);
+    return flattened(centred(ImageUtils::matrixResizeImage(photo, inside(photo.size(), amount)), photo.size(), scale),
+                     colour);
 }
 
 Image squareFit(const Image& photo, QRgb colour) {
@@ -57,10 +62,18 @@ Image squareFit(const Image& photo, QRgb colour) {
     const int longer = std::max(photo.width(), photo.height());
     const QSize square(side, side);
     const QPointF bars((longer - photo.width()) / 2.0, (longer - photo.height()) / 2.0);
-    const double scale = 1.0 * side / longer;
+    const double scale = squareFitScale(photo.size());
     // The photo's edges seldom fall between two pixels.
     const Image covered = painted(square, [&](QPainter& painter) {
         painter.fillRect(QRectF(bars * scale, QSizeF(photo.size()) * scale), Qt::black);
     });
     return flattened(masked(stretched(photo, square, {-bars, QSizeF(longer, longer)}), covered), colour);
+}
+
+double basicBorderScale(QSize photo, double amount) {
+    return ImageUtils::fitScale(photo, inside(photo, amount));
+}
+
+double squareFitScale(QSize photo) {
+    return static_cast<double>(std::min(photo.width(), photo.height())) / std::max(photo.width(), photo.height());
 }

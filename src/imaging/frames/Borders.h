@@ -18,3 +18,9 @@ Image zvDropShadow(const Image& photo, double blur, double scale = 1);
 Image basicBorder(const Image& photo, double amount, QRgb colour, double scale = 1);
 /// The photo fitted into the square of its shorter side, on a colour.
 Image squareFit(const Image& photo, QRgb colour);
+
+/// How many of the result's pixels each of these gives to one of the photo's.
+constexpr double roundedScale = 0.9;
+constexpr double dropShadowScale = 0.85;
+double basicBorderScale(QSize photo, double amount);
+double squareFitScale(QSize photo);

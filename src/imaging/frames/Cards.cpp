@@ -10,6 +10,20 @@
 
 namespace {
 
+constexpr double cardPerWindow = 1.14;
+// The card keeps the proportions of the preview's, and its caps are widths on the display copy.
+constexpr QSizeF previewCard(470, 530);
+
+/// The side of the window, made small enough for the card not to pass the cap.
+double capped(double side, double cap) {
+    return side * cardPerWindow > cap ? std::ceil(cap / cardPerWindow) : side;
+}
+
+/// The side at which the instant card shows a square window of the photo with sides this long.
+int polaroidSide(int window, const FrameEntry& row, double scale) {
+    return int(capped(window, (row.isBig ? 840 : previewCard.width()) * scale));
+}
+
 Image squareWindow(const Image& photo, std::optional<double> position) {
     return ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop, .position = position});
 }
@@ -37,16 +51,8 @@ Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode
 } // namespace
 
 Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
-    constexpr double cardPerWindow = 1.14;
-    // The card keeps the proportions of the preview's, and its caps are widths on the display copy.
-    constexpr QSizeF previewCard(470, 530);
-    const double widest = (row.isBig ? 840 : previewCard.width()) * scale;
-    const auto capped = [&](double side, double cap) {
-        return side * cardPerWindow > cap ? std::ceil(cap / cardPerWindow) : side;
-    };
-
     const Image window = squareWindow(photo, position);
-    const int side = int(capped(window.width(), widest));
+    const int side = polaroidSide(window.width(), row, scale);
     const int width = int(std::ceil(side * cardPerWindow));
     const int height = roundHalfUp(previewCard.height() * width / previewCard.width());
     const int margin = (width - side + 1) / 2;
@@ -55,6 +61,11 @@ Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> 
 
     const Layer card = recessed(stretched(polaroidTex1(), {width, height}), side / 72.0, 0.2);
     return blended(card, recessed(stretched(window, {side, side}), shadow, 0.8), {.at = {margin, margin}});
+}
+
+double polaroidScale(QSize photo, const FrameEntry& row, double scale) {
+    const int window = std::min(photo.width(), photo.height());
+    return static_cast<double>(polaroidSide(window, row, scale)) / window;
 }
 
 Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {

@@ -11,6 +11,8 @@ struct FrameEntry;
 /// A square window on paper with a wide foot. A preview's card is at most 471 x 531, and a full-size one at most 841
 /// wide; both caps are on the display copy, which `scale` of the photo's pixels make one of.
 Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale = 1);
+/// How many of the card's pixels `polaroid` gives to one of the photo's.
+double polaroidScale(QSize photo, const FrameEntry& row, double scale = 1);
 /// A square window on the row's picture, which keeps its proportions. The window lies on whole pixels of the display
 /// copy, which `scale` of the photo's pixels make one of.
 Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale = 1);

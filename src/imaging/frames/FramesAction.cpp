@@ -52,6 +52,23 @@ Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optio
     return {};
 }
 
+double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale) {
+    switch (row.method) {
+    case FrameMethod::Polaroid: return polaroidScale(photo, row, scale);
+    case FrameMethod::Postage: return 1 / postageReduction;
+    case FrameMethod::Rounded: return roundedScale;
+    case FrameMethod::BasicBorder: return basicBorderScale(photo, row.amount.value_or(row.startAmount()) * scale);
+    case FrameMethod::DropShadow: return dropShadowScale;
+    case FrameMethod::SquareFit: return squareFitScale(photo);
+    case FrameMethod::Frames:
+    case FrameMethod::Mask:
+    case FrameMethod::PolaroidNew:
+    case FrameMethod::PolaroidAcpect:
+    case FrameMethod::Vintage: return 1;
+    }
+    return 1;
+}
+
 Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
     const double scale = static_cast<double>(source.width()) / display.width();
     std::optional<double> position;

@@ -24,6 +24,10 @@ public:
     static Image doCall(const Image& photo, const FrameEntry& row, std::optional<double> position = {},
                         double scale = 1);
 
+    /// How many of the result's pixels `doCall` gives to one of the photo's, along each side. A card shows only a
+    /// window of the photo, at this scale.
+    static double photoScale(QSize photo, const FrameEntry& row, double scale = 1);
+
     /// The frame as the editor draws it on `source`: the display copy, whose size is `display`, or the working photo
     /// that it shows. `share` places a card's window at that share of its range; without one the card takes its own
     /// window.

@@ -68,11 +68,11 @@ Layer perforated(Layer stamp, double scale) {
 } // namespace
 
 Image postage(const Image& photo, double scale) {
-    const Layer picture = recessed(stretched(photo, photo.size() / 1.3), 10 * scale, 0.8);
+    const Layer picture = recessed(stretched(photo, photo.size() / postageReduction), 10 * scale, 0.8);
     // Where the preview puts the photo, on the display copy's whole pixels.
     const auto inset = [&](int side) {
         const int shown = roundHalfUp(side / scale);
-        return roundHalfUp(halfUp(shown - roundHalfUp(shown / 1.3)) * scale);
+        return roundHalfUp(halfUp(shown - roundHalfUp(shown / postageReduction)) * scale);
     };
     const QPoint corner(inset(photo.width()), inset(photo.height()));
     const Layer paper = tiled(polaroidTex1(), photo.size(), scale);
