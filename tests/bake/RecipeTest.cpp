@@ -1,6 +1,8 @@
 #include "bake/Generator.h"
 #include "bake/Svg.h"
 
+#include <QColor>
+#include <QImage>
 #include <gmock/gmock.h>
 
 namespace {
@@ -36,6 +38,22 @@ TEST(Svg, TrimmingKeepsTheRootsStyle) {
                                 R"(<path stroke-linecap="butt" d="M0 20H40"/></svg>)");
     EXPECT_EQ(line.trimmed().box, QRectF(0, 16, 40, 8));
     EXPECT_THROW((Svg{{0, 0, 8, 8}, ""}).trimmed(), std::invalid_argument);
+}
+
+TEST(Svg, AnEdgeRingsThePaleShapesAndLeavesTheRestAsTheyWere) {
+    // A white square, drawn through a reference, beside a red one; with the edge, a unit is a pixel.
+    const Svg pair = Svg::parse(R"(<svg viewBox="0 0 40 20"><defs><rect id="pale" width="10" height="10" fill="#fff"/>)"
+                                R"(</defs><use xlink:href="#pale" x="5" y="5"/>)"
+                                R"(<rect x="25" y="5" width="10" height="10" fill="#f00"/></svg>)");
+    const Svg edged = pair.edged(QColor(0x808080), 2);
+    ASSERT_EQ(edged.box, QRectF(-2, -2, 44, 24));
+    const QImage image = edged.rendered({44, 24});
+    const auto at = [&](int x, int y) { return image.pixel(x + 2, y + 2); };
+    EXPECT_EQ(at(10, 10), qRgb(255, 255, 255));
+    for (const QPoint outside : {QPoint(4, 10), QPoint(10, 15), QPoint(4, 4)})
+        EXPECT_EQ(at(outside.x(), outside.y()), qRgb(128, 128, 128)) << outside.x() << ", " << outside.y();
+    EXPECT_EQ(at(30, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(at(24, 10)), 0);
 }
 
 } // namespace

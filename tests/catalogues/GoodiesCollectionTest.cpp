@@ -4,6 +4,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <array>
+#include <cmath>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -42,6 +44,69 @@ bool hasOneColour(const QImage& image) {
                    qAbs(qBlue(colour) - qBlue(first)) <
                12;
     });
+}
+
+/// How far apart two colours look: their distance in CIE L*a*b*, where 1 is about the least that an eye tells apart.
+double lookApart(QRgb one, QRgb other) {
+    const auto lab = [](QRgb colour) {
+        const auto linear = [](int channel) {
+            const double value = channel / 255.0;
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+        const double r = linear(qRed(colour));
+        const double g = linear(qGreen(colour));
+        const double b = linear(qBlue(colour));
+        const double x = f((0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047);
+        const double y = f(0.2126 * r + 0.7152 * g + 0.0722 * b);
+        const double z = f((0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883);
+        return std::array{116 * y - 16, 500 * (x - y), 200 * (y - z)};
+    };
+    const auto [l1, a1, b1] = lab(one);
+    const auto [l2, a2, b2] = lab(other);
+    return std::hypot(l1 - l2, a1 - a2, b1 - b2);
+}
+
+/// The share of the picture's outline that fades into the ground: where no pixel near it stands out from the ground.
+/// So near, that the white border of a die-cut word is held by the letters inside it.
+double fadingShareOfOutline(const QImage& picture, QRgb ground) {
+    constexpr int near = 7;
+    constexpr double standsOut = 18;
+    const int width = picture.width();
+    const int height = picture.height();
+    const auto inside = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && qAlpha(picture.pixel(x, y)) > 127;
+    };
+    QHash<QRgb, bool> standsOutAsDrawn;
+    std::vector<bool> shows(size_t(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (!inside(x, y))
+                continue;
+            if (!standsOutAsDrawn.contains(pixel)) {
+                const double alpha = qAlpha(pixel) / 255.0;
+                const auto over = [&](int (*channel)(QRgb)) {
+                    return int(std::floor(channel(pixel) * alpha + channel(ground) * (1 - alpha) + 0.5));
+                };
+                standsOutAsDrawn[pixel] = lookApart(qRgb(over(qRed), over(qGreen), over(qBlue)), ground) >= standsOut;
+            }
+            shows[y * width + x] = standsOutAsDrawn[pixel];
+        }
+    int outline = 0;
+    int fading = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (!inside(x, y) || (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
+                continue;
+            bool held = false;
+            for (int v = std::max(0, y - near); v <= std::min(height - 1, y + near) && !held; ++v)
+                for (int u = std::max(0, x - near); u <= std::min(width - 1, x + near) && !held; ++u)
+                    held = shows[v * width + u];
+            ++outline;
+            fading += !held;
+        }
+    return double(fading) / outline;
 }
 
 } // namespace
@@ -100,4 +165,17 @@ TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
     for (const GoodiePreset& sticker : allStickers())
         EXPECT_TRUE(!sticker.isBlack || hasOneColour(ShapesEmbed.at(sticker.item).rendered({64, 64})))
             << qPrintable(sticker.item);
+}
+
+TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhitePhoto) {
+    constexpr QRgb tilePlate = 0xE9ECF1;
+    for (const QString& key : ShapesEmbed.keys()) {
+        const Picture picture = ShapesEmbed.at(key);
+        // As large as a tile shows it.
+        const QImage image = picture.image(picture.size().scaled(120, 120, Qt::KeepAspectRatio))
+                                 .toQImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        for (const QRgb ground : {tilePlate, 0xFFFFFFu})
+            EXPECT_LT(fadingShareOfOutline(image, ground), 0.1) << qPrintable(key) << " on " << std::hex << ground;
+    }
 }

@@ -3,7 +3,9 @@
 #include "bake/PictureSet.h"
 #include "bake/Svg.h"
 
+#include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -38,6 +40,15 @@ Artwork bake(const Recipe& recipe) {
 
     Svg svg = Svg::parse(QString::fromUtf8(artwork.bytes));
     svg.body.replace("currentColor", recipe.options.value("color", "#000"));
+    if (recipe.options.contains("edge")) {
+        const QColor edge = QColor::fromString(recipe.options["edge"]);
+        if (!edge.isValid())
+            throw std::invalid_argument(recipe.options["edge"].toStdString() + " is not a colour");
+        // About as thick as the contours that the emoji set draws itself.
+        constexpr double share = 0.025;
+        const QSizeF drawn = svg.trimmed().box.size();
+        svg = svg.edged(edge, share * std::max(drawn.width(), drawn.height()));
+    }
     if (recipe.options.contains("trim"))
         svg = svg.trimmed(recipe.option("trim", 0));
     if (const int side = static_cast<int>(recipe.option("bitmap", 0)))

@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "imaging/blocks/ImageUtils.h"
 #include "raster/Painting.h"
 #include "render/Command.h"
 #include "render/ContactSheet.h"
@@ -34,16 +35,41 @@ Image cellOf(const Picture& picture, int repeats) {
     return cell;
 }
 
+/// A sticker as its tile shows it, on the catalogue's plate, and as it lands on the middle of the photo.
+Image stickerCellOf(const Picture& sticker, const Image& photo) {
+    constexpr int side = smallCells.cellSide;
+    constexpr QRgb plate = 0xE9ECF1;
+    const QImage drawn = sticker.rendered(sticker.size().scaled(side * 3 / 4, side * 3 / 4, Qt::KeepAspectRatio));
+    Image cell = Image::opaque({2 * side, side}, plate);
+    const Image square = ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop});
+    const Image ground = ImageUtils::matrixResizeImage(square, QSizeF(side, side));
+    paintOn(cell, [&](QPainter& painter) {
+        painter.drawImage(side, 0, ground.toQImage());
+        for (const int left : {0, side})
+            painter.drawImage(QPoint(left + (side - drawn.width()) / 2, (side - drawn.height()) / 2), drawn);
+    });
+    return cell;
+}
+
+QStringList keysInNumberOrder(const AssetRegistry& registry) {
+    QCollator byNumber{QLocale(QLocale::English)};
+    byNumber.setNumericMode(true);
+    QStringList keys = registry.keys();
+    std::sort(keys.begin(), keys.end(), byNumber);
+    return keys;
+}
+
 /// Every picture of the registry, families together and in number order.
 PhotoSheet::Filler picturesOf(const AssetRegistry& registry, int repeats = 1) {
     return [&registry, repeats](ContactSheet& sheet, const Image&) {
-        QCollator byNumber{QLocale(QLocale::English)};
-        byNumber.setNumericMode(true);
-        QStringList keys = registry.keys();
-        std::sort(keys.begin(), keys.end(), byNumber);
-        for (const QString& key : keys)
+        for (const QString& key : keysInNumberOrder(registry))
             sheet.add(key, cellOf(registry.at(key), repeats));
     };
+}
+
+void stickersOn(ContactSheet& sheet, const Image& photo) {
+    for (const QString& key : keysInNumberOrder(ShapesEmbed))
+        sheet.add(key, stickerCellOf(ShapesEmbed.at(key), photo));
 }
 
 const Command art("art REGISTRY DIR", renderArt);
@@ -53,7 +79,7 @@ const PhotoSheet sheets[] = {
     {"art-interface", picturesOf(InterfaceGlyphs), smallCells},
     {"art-frames", picturesOf(ResourceClass), smallCells},
     {"art-textures", picturesOf(EffectTextures), smallCells},
-    {"art-stickers", picturesOf(ShapesEmbed), smallCells},
+    {"art-stickers", stickersOn, {.cellSide = 2 * smallCells.cellSide, .columns = 4, .rows = 8}},
     {"art-overlays", picturesOf(OverlaysEmbed), smallCells},
     {"art-patterns", picturesOf(PatternsEmbed, 2), smallCells},
     {"art-layouts", picturesOf(LayoutsEmbed), smallCells},

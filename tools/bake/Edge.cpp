@@ -1,0 +1,97 @@
+#include "bake/Svg.h"
+
+#include <QColor>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+/// How an element paints, from its own attributes or its parent's.
+struct Paint {
+    QString fill = "#000";
+    QString stroke = "none";
+    double strokeWidth = 1;
+
+    Paint within(const QXmlStreamAttributes& attributes) const {
+        Paint paint = *this;
+        if (attributes.hasAttribute("fill"))
+            paint.fill = attributes.value("fill").toString();
+        if (attributes.hasAttribute("stroke"))
+            paint.stroke = attributes.value("stroke").toString();
+        if (attributes.hasAttribute("stroke-width"))
+            paint.strokeWidth = attributes.value("stroke-width").toDouble();
+        return paint;
+    }
+};
+
+bool isShape(QStringView element) {
+    static const QStringList shapes{"path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+    return shapes.contains(element);
+}
+
+/// Nearly grey and lighter than the edge: white, silver, lavender, which a white photo or the tile would swallow.
+bool isPale(const QString& paint, const QColor& edge) {
+    const QColor colour = QColor::fromString(paint);
+    constexpr double greyish = 0.3;
+    return colour.isValid() && colour.hsvSaturationF() < greyish && colour.valueF() > edge.valueF();
+}
+
+/// The copy's own names, so that a reference in the picture on top still finds the shape that it meant.
+QString renamed(const QString& name, QString value) {
+    if (name.endsWith("href") && value.startsWith('#'))
+        value.insert(1, "edge-");
+    return value.replace("url(#", "url(#edge-");
+}
+
+/// The pale shapes of the body in the edge's colour, each widened by the width all round; the others left out.
+QString contourOf(const QString& body, const QColor& edge, double width) {
+    QXmlStreamReader reader("<g>" + body + "</g>");
+    reader.setNamespaceProcessing(false);
+    QString copy;
+    QXmlStreamWriter writer(&copy);
+    std::vector<Paint> paints{Paint()};
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement()) {
+            paints.pop_back();
+            writer.writeEndElement();
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const Paint paint = paints.back().within(attributes);
+        paints.push_back(paint);
+        writer.writeStartElement(reader.qualifiedName().toString());
+        const bool shape = isShape(reader.name());
+        for (const QXmlStreamAttribute& attribute : attributes) {
+            const QString name = attribute.qualifiedName().toString();
+            if (name == "id")
+                writer.writeAttribute(name, "edge-" + attribute.value().toString());
+            else if (!shape || !QStringList{"fill", "stroke", "stroke-width"}.contains(name))
+                writer.writeAttribute(name, renamed(name, attribute.value().toString()));
+        }
+        if (!shape)
+            continue;
+        const bool stroked = isPale(paint.stroke, edge);
+        if (stroked || isPale(paint.fill, edge)) {
+            writer.writeAttribute("fill", isPale(paint.fill, edge) ? edge.name() : "none");
+            writer.writeAttribute("stroke", edge.name());
+            writer.writeAttribute("stroke-width", QString::number((stroked ? paint.strokeWidth : 0) + 2 * width));
+        } else {
+            writer.writeAttribute("fill", "none");
+            writer.writeAttribute("stroke", "none");
+        }
+    }
+    if (reader.hasError())
+        throw std::invalid_argument("cannot read the picture: " + reader.errorString().toStdString());
+    return copy;
+}
+
+} // namespace
+
+Svg Svg::edged(const QColor& colour, double width) const {
+    const QString group = R"(<g stroke-linejoin="round" stroke-linecap="round">)";
+    return {box.adjusted(-width, -width, width, width), group + contourOf(body, colour, width) + "</g>" + body};
+}
