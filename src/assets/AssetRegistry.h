@@ -3,6 +3,7 @@
 #include "assets/Picture.h"
 
 #include <QMap>
+#include <QRgb>
 #include <QStringList>
 #include <mutex>
 #include <optional>
@@ -37,3 +38,7 @@ extern const AssetRegistry ShapesEmbed;     ///< "stickers"
 extern const AssetRegistry OverlaysEmbed;   ///< "overlays": shapes, fills and the fills' thumbnails
 extern const AssetRegistry PatternsEmbed;   ///< "patterns": collage background tiles
 extern const AssetRegistry LayoutsEmbed;    ///< "layouts": collage layout thumbnails
+
+/// The plate on which the catalogue grids show their pictures (the theme's plate), which a light picture must stand out
+/// from.
+constexpr QRgb cataloguePlate = 0xE9ECF1;

@@ -14,6 +14,7 @@ QtObject {
     readonly property color surface: "#FFFFFF"
     readonly property color panel: "#F2F3F5"
     readonly property color panelPressed: "#E4E4E4"
+    // The same as `cataloguePlate`, on which the pictures are checked to stand out.
     readonly property color plate: "#E9ECF1"
     readonly property color tilePressed: "#C5CDDA"
     readonly property color line: "#DDE0E6"

@@ -168,14 +168,13 @@ TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
 }
 
 TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhitePhoto) {
-    constexpr QRgb tilePlate = 0xE9ECF1;
     for (const QString& key : ShapesEmbed.keys()) {
         const Picture picture = ShapesEmbed.at(key);
         // As large as a tile shows it.
         const QImage image = picture.image(picture.size().scaled(120, 120, Qt::KeepAspectRatio))
                                  .toQImage()
                                  .convertToFormat(QImage::Format_ARGB32);
-        for (const QRgb ground : {tilePlate, 0xFFFFFFu})
+        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu})
             EXPECT_LT(fadingShareOfOutline(image, ground), 0.1) << qPrintable(key) << " on " << std::hex << ground;
     }
 }

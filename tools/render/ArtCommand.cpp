@@ -38,9 +38,8 @@ Image cellOf(const Picture& picture, int repeats) {
 /// A sticker as its tile shows it, on the catalogue's plate, and as it lands on the middle of the photo.
 Image stickerCellOf(const Picture& sticker, const Image& photo) {
     constexpr int side = smallCells.cellSide;
-    constexpr QRgb plate = 0xE9ECF1;
     const QImage drawn = sticker.rendered(sticker.size().scaled(side * 3 / 4, side * 3 / 4, Qt::KeepAspectRatio));
-    Image cell = Image::opaque({2 * side, side}, plate);
+    Image cell = Image::opaque({2 * side, side}, cataloguePlate);
     const Image square = ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop});
     const Image ground = ImageUtils::matrixResizeImage(square, QSizeF(side, side));
     paintOn(cell, [&](QPainter& painter) {
