@@ -11,6 +11,7 @@ class ColorChoice : public QObject {
     QML_UNCREATABLE("")
     Q_PROPERTY(QList<ColorListEntry> rows READ rows NOTIFY changed)
     Q_PROPERTY(int selectedIndex MEMBER m_selectedIndex NOTIFY changed)
+    Q_PROPERTY(QColor color READ color NOTIFY changed)
 
 public:
     /// A tool's own swatches; the first is marked when none has the colour.
@@ -20,6 +21,7 @@ public:
 
     /// 0xRRGGBB.
     QRgb value() const { return m_value; }
+    QColor color() const { return QColor(m_value); }
     QList<ColorListEntry> rows() const { return *m_rows; }
 
     Q_INVOKABLE void choose(int index, const QColor& color);

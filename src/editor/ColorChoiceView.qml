@@ -12,6 +12,7 @@ Item {
         anchors.centerIn: parent
         rows: view.presenter.rows
         selectedIndex: view.presenter.selectedIndex
+        currentColor: view.presenter.color
         onColorChosen: (index, color) => view.presenter.choose(index, color)
     }
 }

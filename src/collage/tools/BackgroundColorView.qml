@@ -13,6 +13,7 @@ Item {
         width: parent.width - Theme.margin
         rows: view.presenter.colors
         selectedIndex: view.presenter.colorIndex
+        currentColor: view.presenter.color
         onColorChosen: (index, color) => view.presenter.chooseColor(index, color)
     }
 }

@@ -50,6 +50,10 @@ int BackgroundTool::colorIndex() const {
     return isListed ? static_cast<int>(row - m_defaultColors.begin()) : -1;
 }
 
+QColor BackgroundTool::color() const {
+    return QColor(m_grid.background().backgroundColor);
+}
+
 void BackgroundTool::chooseColor(int row, const QColor& color) {
     if (colors().at(row).type == ColorListEntry::ColorAlpha) {
         m_grid.changeColor({.transparent = true});

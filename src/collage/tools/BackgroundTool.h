@@ -15,6 +15,8 @@ class BackgroundTool : public CatalogueTool {
     Q_PROPERTY(QList<ColorListEntry> colors READ colors NOTIFY colorsChanged)
     /// The row of `colors` that the background has; none while a pattern shows.
     Q_PROPERTY(int colorIndex READ colorIndex NOTIFY colorsChanged)
+    /// The background's colour, which stays while a pattern or nothing shows.
+    Q_PROPERTY(QColor color READ color NOTIFY colorsChanged)
 
 public:
     /// `defaultColors` is shared with the other colour choosers, and keeps the custom colour.
@@ -34,6 +36,7 @@ public:
 
     QList<ColorListEntry> colors() const;
     int colorIndex() const;
+    QColor color() const;
     Q_INVOKABLE void chooseColor(int row, const QColor& color);
 
 signals:

@@ -8,6 +8,8 @@ Item {
 
     property var rows: []
     property alias selectedIndex: selection.index
+    // The colour that the owner has now, on which a palette opens; unset, a palette opens on its own row's colour.
+    property var currentColor
 
     // A swatch was tapped, or a colour picked in a palette row, whose owner keeps it in that row.
     signal colorChosen(int index, color color)
@@ -33,6 +35,7 @@ Item {
                 width: Math.min(Metrics.w(90), Math.floor(menu.width / menu.rows.length))
                 height: menu.height
                 row: menu.rows[index] ?? ({})
+                paletteColor: menu.currentColor
                 selected: index === selection.index
                 onChosen: color => {
                     selection.tap(index)

@@ -9,6 +9,8 @@ PushButton {
     required property var row
     property bool selected: false
     readonly property color color: row.color ?? "transparent"
+    // The colour on which a palette opens; unset, the row's own.
+    property var paletteColor
     readonly property int across: Math.min(Metrics.w(70), width - Metrics.w(20))
 
     signal chosen(color color)
@@ -50,9 +52,8 @@ PushButton {
         height: width
         active: cell.row.isPalette ?? false
 
-        // The palette starts on the colour that its swatch shows, which is the custom colour picked last.
         sourceComponent: MyColorPickerCallout {
-            pixelValue: cell.color
+            pixelValue: cell.paletteColor ?? cell.color
             sourceWidth: cell.across / Metrics.iconWidthFactor
             onColorchanged: cell.chosen(pixelValue)
         }

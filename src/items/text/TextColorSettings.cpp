@@ -48,6 +48,11 @@ double TextColorSettings::opacity() const {
     return 100 * (m_backgroundMode ? m_tool.finish().backgroundOpacity : m_tool.finish().opacity);
 }
 
+QColor TextColorSettings::currentColor() const {
+    const FontVo& style = m_tool.style();
+    return QColor(m_backgroundMode ? style.bgColor : style.fontColor);
+}
+
 void TextColorSettings::chooseColor(int row, QColor color) {
     ColorListEntry& entry = rows()[row];
     m_palettePick.reset();

@@ -20,6 +20,8 @@ class TextColorSettings : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed)
     /// In per cent.
     Q_PROPERTY(double opacity READ opacity NOTIFY changed)
+    /// The colour of the letters, or of the background box in background mode.
+    Q_PROPERTY(QColor currentColor READ currentColor NOTIFY changed)
 
 public:
     TextColorSettings(TextToolContainer& tool, QList<ColorListEntry>& defaultColors);
@@ -28,6 +30,7 @@ public:
     QList<ColorListEntry>& rows() const;
     int selectedIndex() const;
     double opacity() const;
+    QColor currentColor() const;
 
     Q_INVOKABLE void chooseColor(int row, QColor color);
     Q_INVOKABLE void changeOpacity(double percent);

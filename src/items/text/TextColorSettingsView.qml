@@ -22,6 +22,7 @@ Item {
             height: Metrics.h(100)
             rows: view.presenter.rows
             selectedIndex: view.presenter.selectedIndex
+            currentColor: view.presenter.currentColor
             onColorChosen: (index, color) => view.presenter.chooseColor(index, color)
         }
 

@@ -86,8 +86,8 @@ TEST_F(Texts, AColourPickedOnThePaletteMarksThePaletteSwatch) {
     }
 }
 
-// The custom colour starts white, as the text does, and each palette starts on its own colour, wholly inside it.
-TEST_F(Texts, EachPaletteStartsOnTheColourThatItStandsFor) {
+// A palette opens on the colour that it changes, wholly inside it: the letters', the background's, the outline's.
+TEST_F(Texts, EachPaletteStartsOnTheColourThatItChanges) {
     startWith("HELLO");
     tap("Color");
     tap("Custom color");
@@ -99,6 +99,18 @@ TEST_F(Texts, EachPaletteStartsOnTheColourThatItStandsFor) {
     settle();
     tap("Custom color");
     EXPECT_EQ(seenUnderMarker(), picked);
+    tap(boundsOf("palette").topLeft() + QPointF(300, 60));
+
+    // The custom colour's row keeps the pick, but the letters are white again.
+    tap("#FFFFFF");
+    tap("Custom color");
+    EXPECT_EQ(seenUnderMarker(), 0xFFFFFFU);
+    tap(boundsOf("palette").topLeft() + QPointF(300, 60));
+
+    tap("Background");
+    tap("#000000");
+    tap("Custom color");
+    EXPECT_EQ(seenUnderMarker(), 0x000000U);
     tap(boundsOf("palette").topLeft() + QPointF(300, 60));
 
     tap("Outline color");
