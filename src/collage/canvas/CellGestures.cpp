@@ -49,10 +49,12 @@ void CellGestures::panEnd() {
         return;
     const bool dropsOnCanvas = openedDragDrop() && QRectF({}, m_template.properties().size()).contains(m_pointer);
     const PhotoId photo = m_loosePhoto;
-    // Only a pan is remembered, and only when a step moved the photo. The steps of a gesture that became a drag were
-    // the photo's way out of its cell, so the cell keeps what it remembered before: a photo that arrives by a swap
-    // takes that, not the edge that this one was pulled to.
-    snapBack(m_phase == Phase::Pan && m_hasPanned ? &TemplateChild::endPan : nullptr);
+    const TemplateChild* target = dropsOnCanvas ? m_template.cellAt(m_pointer) : nullptr;
+    // The steps of a drag that takes the photo to another cell were its way out, so its cell keeps what it remembered
+    // before: a photo that arrives by a swap takes that, not the edge that this one was pulled to. A drag that comes
+    // home, or ends where no cell takes it, moves no photo, and the pan made before it lifted stays like any other.
+    const bool movesPhoto = target && target != m_template.cellOf(photo);
+    snapBack(m_hasPanned && !movesPhoto ? &TemplateChild::endPan : nullptr);
     if (dropsOnCanvas)
         m_template.dropItem(photo, m_pointer);
 }

@@ -161,6 +161,42 @@ TEST_F(CollagePhotos, ADiagonalDragIntoASwapLeavesBothPhotosCentred) {
     EXPECT_THAT(seenAt(first - QPointF(60, 20)), ColourNear(0, 0, 255));
 }
 
+// A pan pushed on past the cell's edge lifts the photo. Let go where it moves no photo, over its own cell or off the
+// canvas, it keeps the pan that it made before it lifted, also when the layout is drawn anew.
+TEST_F(CollagePhotos, APanPushedPastTheEdgeStaysWhenItsDragMovesNoPhoto) {
+    openCollageWith({"quarters.png", "red.png"});
+    const auto pushPast = [&](QPointF step, QPointF end) {
+        QPointF pointer = topLeft;
+        press(onScreen(pointer));
+        while (!sees("dragProxy"))
+            moveTo(onScreen(pointer += step), 16);
+        ASSERT_LT(pointer.x() - topLeft.x(), 240) << "the push did not lift the photo";
+        moveTo(onScreen(end));
+        release();
+        settle();
+    };
+    const auto lineBetweenQuarters = [&](QPointF centre, double x) {
+        EXPECT_THAT(seenAt(centre + QPointF(x - 10, -20)), ColourNear(255, 0, 0)) << x;
+        EXPECT_THAT(seenAt(centre + QPointF(x + 10, -20)), ColourNear(0, 255, 0)) << x;
+    };
+
+    // The wide photo is 1080 units wide in its 720-unit cell, so it pans 180 units each way.
+    pushPast({5, 0}, topLeft + QPointF(150, 100));
+    lineBetweenQuarters(topLeft, 180);
+
+    tapCanvas(topLeft);
+    pushPast({-5, 0}, {topLeft.x(), 1900});
+    lineBetweenQuarters(topLeft, -180);
+
+    tap("Adjust");
+    drag(boundsOf(*reach("spacingSlider").findChild<QQuickItem*>("thumb")).center(),
+         {0, boundsOf("spacingSlider").y()});
+    back();
+    const QRectF cell = grid().layout().cells().front().rect();
+    ASSERT_EQ(cell.width(), 768);
+    lineBetweenQuarters(cell.center(), -192);
+}
+
 TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
     openCollageWith({"red.png", "green.png"});
     tapCanvas({768, 1144});
