@@ -40,20 +40,26 @@ TEST(Svg, TrimmingKeepsTheRootsStyle) {
     EXPECT_THROW((Svg{{0, 0, 8, 8}, ""}).trimmed(), std::invalid_argument);
 }
 
-TEST(Svg, AnEdgeRingsThePaleShapesAndLeavesTheRestAsTheyWere) {
-    // A white square, drawn through a reference, beside a red one; with the edge, a unit is a pixel.
-    const Svg pair = Svg::parse(R"(<svg viewBox="0 0 40 20"><defs><rect id="pale" width="10" height="10" fill="#fff"/>)"
-                                R"(</defs><use xlink:href="#pale" x="5" y="5"/>)"
-                                R"(<rect x="25" y="5" width="10" height="10" fill="#f00"/></svg>)");
-    const Svg edged = pair.edged(QColor(0x808080), 2);
-    ASSERT_EQ(edged.box, QRectF(-2, -2, 44, 24));
-    const QImage image = edged.rendered({44, 24});
+TEST(Svg, AnEdgeRingsTheWholeOutlineWithoutEnds) {
+    // A white square, drawn through a reference, meets a red one on the outline; apart from them, a red line. With
+    // the edge, a unit is a pixel.
+    const Svg picture =
+        Svg::parse(R"(<svg viewBox="0 0 60 20"><defs><rect id="pale" width="10" height="10" fill="#fff"/>)"
+                   R"(</defs><use xlink:href="#pale" x="5" y="5"/>)"
+                   R"(<rect x="15" y="5" width="10" height="10" fill="#f00"/>)"
+                   R"(<path d="M40 10H55" stroke="#f00" stroke-width="2" stroke-linecap="butt"/></svg>)");
+    const Svg edged = picture.edged(QColor(0x808080), 2);
+    ASSERT_EQ(edged.box, QRectF(-2, -2, 64, 24));
+    const QImage image = edged.rendered({64, 24});
     const auto at = [&](int x, int y) { return image.pixel(x + 2, y + 2); };
     EXPECT_EQ(at(10, 10), qRgb(255, 255, 255));
-    for (const QPoint outside : {QPoint(4, 10), QPoint(10, 15), QPoint(4, 4)})
-        EXPECT_EQ(at(outside.x(), outside.y()), qRgb(128, 128, 128)) << outside.x() << ", " << outside.y();
-    EXPECT_EQ(at(30, 10), qRgb(255, 0, 0));
-    EXPECT_EQ(qAlpha(at(24, 10)), 0);
+    EXPECT_EQ(at(20, 10), qRgb(255, 0, 0));
+    // Round the white part, past the seam and on round the red one; round the ends of the line.
+    for (const QPoint ring : {QPoint(4, 10), QPoint(10, 4), QPoint(15, 4), QPoint(20, 15), QPoint(25, 10),
+                              QPoint(38, 10), QPoint(47, 8), QPoint(56, 10)})
+        EXPECT_EQ(at(ring.x(), ring.y()), qRgb(128, 128, 128)) << ring.x() << ", " << ring.y();
+    for (const QPoint outside : {QPoint(32, 10), QPoint(47, 5)})
+        EXPECT_EQ(qAlpha(at(outside.x(), outside.y())), 0) << outside.x() << ", " << outside.y();
 }
 
 } // namespace

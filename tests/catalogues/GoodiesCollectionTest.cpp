@@ -3,9 +3,11 @@
 #include "assets/AssetRegistry.h"
 
 #include <QHash>
+#include <QPainter>
 #include <QSet>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <gmock/gmock.h>
 
 using testing::ElementsAre;
@@ -67,44 +69,108 @@ double lookApart(QRgb one, QRgb other) {
     return std::hypot(l1 - l2, a1 - a2, b1 - b2);
 }
 
-/// The share of the picture's outline that fades into the ground: where no pixel near it stands out from the ground.
-/// So near, that the white border of a die-cut word is held by the letters inside it.
-double fadingShareOfOutline(const QImage& picture, QRgb ground) {
-    constexpr int near = 7;
-    constexpr double standsOut = 18;
-    const int width = picture.width();
-    const int height = picture.height();
-    const auto inside = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < width && y < height && qAlpha(picture.pixel(x, y)) > 127;
-    };
-    QHash<QRgb, bool> standsOutAsDrawn;
-    std::vector<bool> shows(size_t(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = picture.pixel(x, y);
-            if (!inside(x, y))
-                continue;
-            if (!standsOutAsDrawn.contains(pixel)) {
-                const double alpha = qAlpha(pixel) / 255.0;
-                const auto over = [&](int (*channel)(QRgb)) {
-                    return int(std::floor(channel(pixel) * alpha + channel(ground) * (1 - alpha) + 0.5));
-                };
-                standsOutAsDrawn[pixel] = lookApart(qRgb(over(qRed), over(qGreen), over(qBlue)), ground) >= standsOut;
+/// How far each point of a picture's outline lies from the nearest pixel that stands out from the ground, up to a
+/// little past the widest die-cut border; less than 0 off the outline.
+struct Gaps {
+    static constexpr int widestBorder = 8;
+    int width;
+    int height;
+    std::vector<double> gap;
+
+    Gaps(const QImage& picture, QRgb ground) : width(picture.width()), height(picture.height()) {
+        constexpr double standsOut = 18;
+        const auto inside = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < width && y < height && qAlpha(picture.pixel(x, y)) > 127;
+        };
+        QHash<QRgb, bool> standsOutAsDrawn;
+        std::vector<bool> shows(size_t(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (!inside(x, y))
+                    continue;
+                if (!standsOutAsDrawn.contains(pixel)) {
+                    const double alpha = qAlpha(pixel) / 255.0;
+                    const auto over = [&](int (*channel)(QRgb)) {
+                        return int(std::floor(channel(pixel) * alpha + channel(ground) * (1 - alpha) + 0.5));
+                    };
+                    standsOutAsDrawn[pixel] =
+                        lookApart(qRgb(over(qRed), over(qGreen), over(qBlue)), ground) >= standsOut;
+                }
+                shows[y * width + x] = standsOutAsDrawn[pixel];
             }
-            shows[y * width + x] = standsOutAsDrawn[pixel];
+        gap.assign(shows.size(), -1);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (!inside(x, y) || (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
+                    continue;
+                double nearest = widestBorder + 1;
+                forEachNear(x, y, widestBorder, [&](int u, int v, size_t at) {
+                    if (shows[at])
+                        nearest = std::min(nearest, std::hypot(u - x, v - y));
+                });
+                gap[y * width + x] = nearest;
+            }
+    }
+
+    template <typename Visit>
+    void forEachNear(int x, int y, int reach, Visit visit) const {
+        for (int v = std::max(0, y - reach); v <= std::min(height - 1, y + reach); ++v)
+            for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach); ++u)
+                visit(u, v, size_t(v) * width + u);
+    }
+};
+
+/// The points of the outline on a die-cut border, whose pale band the eye reads as a margin round the lettering or
+/// picture inside it: the band runs all the way round at a little distance, or at an even one. A pale part of the
+/// picture itself meets the outline somewhere, or widens and narrows.
+std::vector<bool> onADieCutBorder(const Gaps& gaps) {
+    const std::vector<double>& gap = gaps.gap;
+    const auto onTheBand = [](double own) { return own > 0 && own <= Gaps::widestBorder; };
+    std::vector<bool> border(gap.size());
+    std::vector<bool> seen(gap.size());
+    for (size_t start = 0; start < gap.size(); ++start) {
+        if (gap[start] < 0 || seen[start])
+            continue;
+        std::vector<size_t> loop{start};
+        seen[start] = true;
+        bool allRound = true;
+        for (size_t next = 0; next < loop.size(); ++next) {
+            allRound = allRound && onTheBand(gap[loop[next]]);
+            gaps.forEachNear(int(loop[next] % gaps.width), int(loop[next] / gaps.width), 1, [&](int, int, size_t at) {
+                if (gap[at] >= 0 && !seen[at]) {
+                    seen[at] = true;
+                    loop.push_back(at);
+                }
+            });
         }
+        for (const size_t at : loop)
+            border[at] = allRound;
+    }
+    constexpr int along = 6;
+    constexpr double even = 1.5;
+    for (size_t at = 0; at < gap.size(); ++at) {
+        bool evenly = gap[at] >= 0 && onTheBand(gap[at]);
+        gaps.forEachNear(int(at % gaps.width), int(at / gaps.width), along, [&](int, int, size_t near) {
+            evenly = evenly && (gap[near] < 0 || std::abs(gap[near] - gap[at]) <= even);
+        });
+        border[at] = border[at] || evenly;
+    }
+    return border;
+}
+
+/// The share of the picture's outline that fades into the ground: where nothing that stands out lies so near that the
+/// eye joins the two, at the size of a tile, and no die-cut border holds it.
+double fadingShareOfOutline(const QImage& picture, QRgb ground) {
+    constexpr double joined = 2;
+    const Gaps gaps(picture, ground);
+    const std::vector<bool> border = onADieCutBorder(gaps);
     int outline = 0;
     int fading = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            if (!inside(x, y) || (inside(x - 1, y) && inside(x + 1, y) && inside(x, y - 1) && inside(x, y + 1)))
-                continue;
-            bool held = false;
-            for (int v = std::max(0, y - near); v <= std::min(height - 1, y + near) && !held; ++v)
-                for (int u = std::max(0, x - near); u <= std::min(width - 1, x + near) && !held; ++u)
-                    held = shows[v * width + u];
+    for (size_t at = 0; at < gaps.gap.size(); ++at)
+        if (gaps.gap[at] >= 0) {
             ++outline;
-            fading += !held;
+            fading += gaps.gap[at] > joined && !border[at];
         }
     return double(fading) / outline;
 }
@@ -165,6 +231,39 @@ TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
     for (const GoodiePreset& sticker : allStickers())
         EXPECT_TRUE(!sticker.isBlack || hasOneColour(ShapesEmbed.at(sticker.item).rendered({64, 64})))
             << qPrintable(sticker.item);
+}
+
+TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder) {
+    // At tile size: a red disc; the same in a white die-cut border; a disc half white, half red.
+    const auto drawn = [](const std::function<void(QPainter&)>& draw) {
+        QImage image(120, 120, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        draw(painter);
+        return image;
+    };
+    const QRectF disc(16, 16, 88, 88);
+    const QImage red = drawn([&](QPainter& painter) {
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(disc);
+    });
+    const QImage bordered = drawn([&](QPainter& painter) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(disc.adjusted(-6, -6, 6, 6));
+        painter.setBrush(Qt::red);
+        painter.drawEllipse(disc);
+    });
+    const QImage halfWhite = drawn([&](QPainter& painter) {
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(disc);
+        painter.setBrush(Qt::red);
+        painter.drawPie(disc, 90 * 16, 180 * 16);
+    });
+    EXPECT_EQ(fadingShareOfOutline(red, 0xFFFFFF), 0);
+    EXPECT_EQ(fadingShareOfOutline(bordered, 0xFFFFFF), 0);
+    EXPECT_GT(fadingShareOfOutline(halfWhite, 0xFFFFFF), 0.4);
 }
 
 TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhitePhoto) {

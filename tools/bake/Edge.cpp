@@ -31,11 +31,8 @@ bool isShape(QStringView element) {
     return shapes.contains(element);
 }
 
-/// Nearly grey and lighter than the edge: white, silver, lavender, which a white photo or the tile would swallow.
-bool isPale(const QString& paint, const QColor& edge) {
-    const QColor colour = QColor::fromString(paint);
-    constexpr double greyish = 0.3;
-    return colour.isValid() && colour.hsvSaturationF() < greyish && colour.valueF() > edge.valueF();
+bool shows(const QString& paint) {
+    return paint != "none" && paint != "transparent";
 }
 
 /// The copy's own names, so that a reference in the picture on top still finds the shape that it meant.
@@ -45,8 +42,12 @@ QString renamed(const QString& name, QString value) {
     return value.replace("url(#", "url(#edge-");
 }
 
-/// The pale shapes of the body in the edge's colour, each widened by the width all round; the others left out.
+/// Every shape of the body in the edge's colour, widened by the width all round: together, the picture's silhouette
+/// grown by the width, so that the contour runs round the whole outline without ends.
 QString contourOf(const QString& body, const QColor& edge, double width) {
+    // The contour's own, round, lines and joins: a widened shape is the shape grown by a disc.
+    static const QStringList ownPaint{"fill",           "stroke",          "stroke-width",
+                                      "stroke-linecap", "stroke-linejoin", "stroke-miterlimit"};
     QXmlStreamReader reader("<g>" + body + "</g>");
     reader.setNamespaceProcessing(false);
     QString copy;
@@ -69,20 +70,16 @@ QString contourOf(const QString& body, const QColor& edge, double width) {
             const QString name = attribute.qualifiedName().toString();
             if (name == "id")
                 writer.writeAttribute(name, "edge-" + attribute.value().toString());
-            else if (!shape || !QStringList{"fill", "stroke", "stroke-width"}.contains(name))
+            else if (!ownPaint.contains(name))
                 writer.writeAttribute(name, renamed(name, attribute.value().toString()));
         }
         if (!shape)
             continue;
-        const bool stroked = isPale(paint.stroke, edge);
-        if (stroked || isPale(paint.fill, edge)) {
-            writer.writeAttribute("fill", isPale(paint.fill, edge) ? edge.name() : "none");
-            writer.writeAttribute("stroke", edge.name());
-            writer.writeAttribute("stroke-width", QString::number((stroked ? paint.strokeWidth : 0) + 2 * width));
-        } else {
-            writer.writeAttribute("fill", "none");
-            writer.writeAttribute("stroke", "none");
-        }
+        const bool filled = shows(paint.fill);
+        const bool stroked = shows(paint.stroke);
+        writer.writeAttribute("fill", filled ? edge.name() : "none");
+        writer.writeAttribute("stroke", filled || stroked ? edge.name() : "none");
+        writer.writeAttribute("stroke-width", QString::number((stroked ? paint.strokeWidth : 0) + 2 * width));
     }
     if (reader.hasError())
         throw std::invalid_argument("cannot read the picture: " + reader.errorString().toStdString());
