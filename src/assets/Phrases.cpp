@@ -6,10 +6,12 @@
 namespace {
 
 constexpr char32_t wordJoiner = 0x2060;
+constexpr char32_t noBreakSpace = 0x00A0;
 
 /// Marks that belong to the sound before them and never begin a line: the long vowel, small kana, repeat marks.
 constexpr std::u32string_view carriesOn = U"ー々ゝゞヽヾ゛゜ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ";
-/// Particles, which end a phrase even when they stand alone between two words.
+/// Particles, which end a phrase even when they stand alone between two words. Only を ends one before a further
+/// kana too: the others also begin words or join other particles, as in には or でも.
 constexpr std::u32string_view particles = U"をのでにとがはへもや";
 /// Punctuation after which a new phrase begins.
 constexpr std::u32string_view stops = U"、。，．！？：；…‥,.!?:;";
@@ -53,8 +55,10 @@ bool isWord(Kind kind) {
     return kind == Kind::Kanji || kind == Kind::Katakana;
 }
 
-/// Whether one phrase ends after `a` and the next begins with `b`; `before` is the character before `a`, if any.
-bool phraseEndsBetween(char32_t before, char32_t a, char32_t b) {
+/// Whether one phrase ends after `a` and the next begins with `b`. `before` is the character before `a`, and `hasWord`
+/// tells whether the phrase of `a` holds a word yet: kana before its first word lead into that word, as in もう一度 or
+/// お試し.
+bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, bool hasWord) {
     const Kind next = kindOf(b);
     if (has(carriesOn, b) || next == Kind::Closing || next == Kind::Stop || next == Kind::Mark)
         return false;
@@ -62,8 +66,10 @@ bool phraseEndsBetween(char32_t before, char32_t a, char32_t b) {
     case Kind::Stop: return true;
     case Kind::Closing: return next != Kind::Hiragana;
     case Kind::Hiragana:
+        if (a == U'を')
+            return true;
         // A lone kana between two words other than a particle is the ending inside a compound: 切り替え, 消しゴム.
-        if (isWord(kindOf(before)) && isWord(next) && !has(particles, a))
+        if (!hasWord || (isWord(kindOf(before)) && isWord(next) && !has(particles, a)))
             return false;
         return isWord(next) || next == Kind::Opening || next == Kind::Other;
     default: return false;
@@ -76,16 +82,22 @@ QString keepJapanesePhrasesWhole(const QString& text) {
     const QList<uint> characters = text.toUcs4();
     QList<char32_t> joined;
     joined.reserve(characters.size() * 2);
+    bool hasWord = false;
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        if (i > 0) {
-            const char32_t a = characters[i - 1];
-            const char32_t b = characters[i];
-            const bool inside = kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap && kindOf(b) != Kind::Mark;
-            if (inside && (isJapanese(a) || isJapanese(b)) &&
-                !phraseEndsBetween(i > 1 ? characters[i - 2] : U' ', a, b))
+        const char32_t a = i > 0 ? characters[i - 1] : U'\n';
+        const char32_t b = characters[i];
+        if (a == U'\n' || a == QChar::LineSeparator || a == QChar::ParagraphSeparator) {
+            hasWord = false;
+        } else if (kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap) {
+            if (phraseEndsBetween(i > 1 ? characters[i - 2] : U' ', a, b, hasWord))
+                hasWord = false;
+            else if (kindOf(b) != Kind::Mark && (isJapanese(a) || isJapanese(b)))
                 joined << wordJoiner;
         }
-        joined << characters[i];
+        hasWord = hasWord || isWord(kindOf(b)) || kindOf(b) == Kind::Other;
+        // Nor does a space end a phrase: the particle after a Latin word stays with it, as in "Zolvani に".
+        const bool particleFollows = i + 1 < characters.size() && kindOf(characters[i + 1]) == Kind::Hiragana;
+        joined << (b == U' ' && hasWord && particleFollows ? noBreakSpace : b);
     }
     return QString::fromUcs4(joined.constData(), joined.size());
 }

@@ -2,7 +2,6 @@
 #include "assets/Fonts.h"
 #include "assets/Texts.h"
 
-#include <QFontMetricsF>
 #include <QTextLayout>
 #include <gmock/gmock.h>
 
@@ -13,7 +12,7 @@ using testing::ElementsAre;
 constexpr int em = 32;
 constexpr QChar wordJoiner(0x2060);
 
-/// The lines into which a wrapping label of that many ems would break the text, without their joiners.
+/// The lines into which a wrapping label of that many ems would break the text, as a reader sees them.
 QStringList linesOf(const QString& text, double ems) {
     QFont font = Fonts::regular();
     font.setPixelSize(em);
@@ -26,7 +25,7 @@ QStringList linesOf(const QString& text, double ems) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(ems * em);
         EXPECT_LE(line.naturalTextWidth(), ems * em) << qPrintable(text);
-        lines << text.mid(line.textStart(), line.textLength()).remove(wordJoiner).trimmed();
+        lines << text.mid(line.textStart(), line.textLength()).remove(wordJoiner).replace(QChar::Nbsp, u' ').trimmed();
     }
     layout.endLayout();
     return lines;
@@ -50,9 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Wrapping{"ja_JP", "are_you_sure_cancel", 10, "変更を破棄して / コラージュに / 戻りますか？"},
                     Wrapping{"ja_JP", "help_collage_swap", 9,
                              "選んだ写真は / ドラッグで / 動かせます。別の / 枠まで運ぶと / 入れ替わります"},
+                    Wrapping{"ja_JP", "help_effects", 12,
+                             "選んだエフェクトを / もう一度タップすると、 / 強さの調整や / 部分塗りができます"},
                     Wrapping{"ja_JP", "help_eraser", 5, "ブラシと / 消しゴムを / 切り替え"},
                     Wrapping{"ja_JP", "no_server_is_set_up", 12,
                              "この端末には / アカウントサーバーが / 設定されていません。"},
+                    Wrapping{"ja_JP", "device_consent_question", 9, "%1 として / Zolvani に / ログインしますか？"},
                     Wrapping{"zh_TW", "help_collage_swap", 9, "拖曳選取的相片即可 / 移動，拖到其他格子 / 即可互換"},
                     Wrapping{"ko_KR", "help_collage_swap", 9,
                              "선택한 사진을 / 드래그해 옮기고, 다른 / 칸에 놓으면 서로 / 바뀝니다"}));
