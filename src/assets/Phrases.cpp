@@ -31,7 +31,7 @@ Kind kindOf(char32_t c) {
     if (has(stops, c))
         return Kind::Stop;
     if (has(carriesOn, c))
-        return Kind::Katakana;
+        return Kind::Katakana; // a part of the word before it, whatever that word's script
     switch (QChar::script(c)) {
     case QChar::Script_Hiragana: return Kind::Hiragana;
     case QChar::Script_Katakana: return Kind::Katakana;
@@ -95,7 +95,7 @@ QString keepJapanesePhrasesWhole(const QString& text) {
                 joined << wordJoiner;
         }
         hasWord = hasWord || isWord(kindOf(b)) || kindOf(b) == Kind::Other;
-        // Nor does a space end a phrase: the particle after a Latin word stays with it, as in "Zolvani に".
+        // A space leaves the phrase open: the particle after a Latin word stays with it, as in "Zolvani に".
         const bool particleFollows = i + 1 < characters.size() && kindOf(characters[i + 1]) == Kind::Hiragana;
         joined << (b == U' ' && hasWord && particleFollows ? noBreakSpace : b);
     }
