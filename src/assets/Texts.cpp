@@ -1,6 +1,7 @@
 #include "assets/Texts.h"
 
 #include "assets/AssetFolder.h"
+#include "assets/Phrases.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -9,6 +10,17 @@
 #include <stdexcept>
 
 namespace {
+
+/// The texts of one locale. Japanese ones wrap between their phrases.
+class Bundle : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        const QString text = QTranslator::translate(context, source, disambiguation, n);
+        return language() == u"ja_JP" ? keepJapanesePhrasesWhole(text) : text;
+    }
+};
 
 QPointer<QTranslator> installed;
 
@@ -21,7 +33,7 @@ QStringList Texts::locales() {
 void Texts::install(const QString& locale) {
     const QString file =
         assetFolder().filePath("texts/mobile_%1.qm").arg(locales().contains(locale) ? locale : "en_US");
-    auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+    auto translator = std::make_unique<Bundle>(QCoreApplication::instance());
     if (!translator->load(file))
         throw std::runtime_error("Cannot read the texts " + file.toStdString());
 
