@@ -3,6 +3,7 @@
 #include "imaging/frames/FramesAction.h"
 #include "raster/Colour.h"
 #include "raster/Fill.h"
+#include "render/FrameCommand.h"
 #include "support/Pictures.h"
 
 #include <algorithm>
@@ -192,7 +193,8 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
         row.isBig = true;
         const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
 
-        const Likeness alike = likeness(preview, saved);
+        const Likeness alike =
+            likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
         const qint64 pixels = qint64(saved.width()) * saved.height();
@@ -224,7 +226,8 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAtTheLargestAmount) {
         row.isBig = false;
         const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size());
         row.isBig = true;
-        const Likeness alike = likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()));
+        const Likeness alike =
+            likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()), shot.scale());
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
     }
