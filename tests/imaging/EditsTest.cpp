@@ -31,7 +31,7 @@ TEST(Edits, LookOnAFullSizePhotoAsTheirPreviewsDo) {
         for (const double amount : {row.def, row.id == "sharpen" ? row.def : row.max}) {
             row.amount = amount;
             const Image preview = edits.doCall(copy, row);
-            const Likeness seen = likeness(preview, edits.doCall(photo, row, scale));
+            const Likeness seen = likeness(preview, edits.doCall(photo, row, scale), scale);
             EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " at " << amount << " with " << seen;
             EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " at " << amount << " with " << seen;
         }

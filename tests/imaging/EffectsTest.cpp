@@ -96,7 +96,7 @@ TEST(Effects, LookOnAFullSizePhotoAsTheirPreviewsDo) {
     CallEffects effects;
     for (const EffectEntry& row : effects.effectArr) {
         const Image preview = effects.doCall(copy, row);
-        const Likeness seen = likeness(preview, effects.doCall(photo, row, {}, scale));
+        const Likeness seen = likeness(preview, effects.doCall(photo, row, {}, scale), scale);
         EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " with " << seen;
         EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " with " << seen;
     }

@@ -3,6 +3,7 @@
 #include "imaging/frames/FramesAction.h"
 #include "raster/Colour.h"
 #include "raster/Fill.h"
+#include "render/FrameCommand.h"
 #include "support/Pictures.h"
 
 #include <algorithm>
@@ -192,7 +193,8 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
         row.isBig = true;
         const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
 
-        const Likeness alike = likeness(preview, saved);
+        const Likeness alike =
+            likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
         const qint64 pixels = qint64(saved.width()) * saved.height();
@@ -200,6 +202,35 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
             EXPECT_GE(pixels, shorter * shorter) << qPrintable(row.name);
         else
             EXPECT_GE(pixels, qint64(shot.photo.width()) * shot.photo.height()) << qPrintable(row.name);
+    }
+}
+
+// A card's window slides along the display copy, which on a portrait the fit cut a hair short of a row: at any place
+// on the slider the saved card shows the window where its preview did, and the card around it as the preview drew it.
+TEST(Frames, ASavedCardShowsItsPreviewsWindowOnPortraitsAndLandscapes) {
+    const QSize landscape = workingPhotoSize();
+    for (const QSize size : {landscape, landscape.transposed()}) {
+        const PhoneShot shot(size);
+        for (FrameEntry row : frameCatalogue()) {
+            if (row.method != FrameMethod::Polaroid && row.method != FrameMethod::PolaroidNew &&
+                row.method != FrameMethod::PolaroidAcpect)
+                continue;
+            const std::optional<double> start = FramesAction::startShare(shot.display.size(), row);
+            const std::vector<std::optional<double>> shares =
+                start ? std::vector<std::optional<double>>{0.0, start, 1.0} : std::vector<std::optional<double>>{{}};
+            for (const std::optional<double> share : shares) {
+                row.isBig = false;
+                const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
+                row.isBig = true;
+                const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
+                const Likeness alike =
+                    likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
+                const std::string where = row.name.toStdString() + " at " + std::to_string(share.value_or(-1)) +
+                                          " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+                EXPECT_LE(alike.mean, 1) << where << " with " << alike;
+                EXPECT_LE(alike.p99, 8) << where << " with " << alike;
+            }
+        }
     }
 }
 
@@ -224,7 +255,8 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAtTheLargestAmount) {
         row.isBig = false;
         const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size());
         row.isBig = true;
-        const Likeness alike = likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()));
+        const Likeness alike =
+            likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()), shot.scale());
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
     }

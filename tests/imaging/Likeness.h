@@ -51,6 +51,9 @@ inline QSize workingPhotoSize() {
 struct PhoneShot {
     explicit PhoneShot(QSize size = {4032, 3024}) : photo(photoLike(size)), display(displayCopyOf(photo)) {}
 
+    /// How many of the photo's pixels stand for one of the display copy's.
+    double scale() const { return static_cast<double>(photo.width()) / display.width(); }
+
     Image photo;
     Image display;
 };

@@ -63,7 +63,8 @@ TEST_P(OverlayMat, NoSizeGivesThePlainMatAndNoStrengthThePhoto) {
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayMat, testing::Values("half.svg", "half.png"));
 
 TEST(OverlayMats, SavedLikeTheirPreviews) {
-    // A portrait's display copy is a little short of the photo's proportions, which a pattern must not follow.
+    // A portrait's display copy lost most of a row to the fit, so it is a little short of the photo's proportions: a
+    // shape placed on the photo's own middle, or a pattern that followed the photo down, would lie a pixel lower.
     for (const QSize size : {QSize(4032, 3024), QSize(3024, 4032)}) {
         const PhoneShot shot(size);
         // Shapes, a letter, and fills of fine and of coarse motifs, at the sizes that they start at.
@@ -73,10 +74,11 @@ TEST(OverlayMats, SavedLikeTheirPreviews) {
             const Picture picture = OverlaysEmbed.at(key);
             const OverlayParams params{.size = fillSize > 0 ? fillSize : 100};
             const OverlayUse use{.isFill = fillSize > 0};
-            const Likeness alike = likeness(MaskFromShape(shot.display, picture, params, use),
-                                            MaskFromShape(shot.photo, picture, params, use, shot.display.size()));
-            EXPECT_LE(alike.mean, 3) << key << " on " << size.width() << " x " << size.height();
-            EXPECT_LE(alike.p99, 24) << key << " on " << size.width() << " x " << size.height();
+            const Likeness alike =
+                likeness(MaskFromShape(shot.display, picture, params, use),
+                         MaskFromShape(shot.photo, picture, params, use, shot.display.size()), shot.scale());
+            EXPECT_LE(alike.mean, 1) << key << " on " << size.width() << " x " << size.height() << " with " << alike;
+            EXPECT_LE(alike.p99, 11) << key << " on " << size.width() << " x " << size.height() << " with " << alike;
         }
     }
 }

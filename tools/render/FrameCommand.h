@@ -9,3 +9,9 @@ Image framedAtStart(const Image& photo, const FrameEntry& row);
 
 /// How many of that result's pixels go to one of the photo's, along each side.
 double photoScaleAtStart(QSize photo, const FrameEntry& row);
+
+/// How many of a saved frame's pixels stand for one of its preview's: as many as of the working photo's for one of
+/// the display copy's, `scale`, but the instant card is capped at widths of its own and keeps its proportions.
+inline double savedPerPreviewPixel(const FrameEntry& row, QSize preview, QSize saved, double scale) {
+    return row.method == FrameMethod::Polaroid ? static_cast<double>(saved.width()) / preview.width() : scale;
+}

@@ -1,23 +1,41 @@
 #pragma once
 
-#include "imaging/blocks/ImageUtils.h"
+#include "raster/Blend.h"
 #include "raster/Blur.h"
+#include "raster/Geometry.h"
+#include "raster/Resample.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
-/// How far a full-size result, shrunk to its preview's size, is from the preview, in levels of red, green and blue
+/// How far a full-size result, shrunk to its preview's scale, is from the preview, in levels of red, green and blue
 /// after a 3-pixel box blur, which averages out grain and dot screens.
 struct Likeness {
     double mean = 0;
     int p99 = 0;
 };
 
-inline Likeness likeness(const Image& preview, const Image& full) {
-    const Image shrunk = ImageUtils::matrixResizeImage(
-        full, QSizeF(preview.size()), {.mode = ImageUtils::Resize::Stretch, .ground = ImageUtils::onWhite});
-    const Image a = boxBlur(preview, {.x = 3, .y = 3});
+/// The full result at its preview's scale. `scale` is how many of the full result's pixels stand for one of the
+/// preview's: for a result drawn at the display copy's scale, the working photo's width over the display copy's. The
+/// result is shrunk by it and its sides are cut to whole pixels, as the display copy's are, so that a pixel of each
+/// stands for the same part of the photo; it is then cut to what the preview holds. Stretching the result to the
+/// preview's size instead would move the last row of a display copy that the cut lost most of a row to by nearly a
+/// pixel.
+inline Image shrunkLike(const Image& full, double scale, QSize preview) {
+    // A side a hair below a whole number of pixels is that number: the scale was found from whole sides.
+    const auto cut = [scale](int length) { return static_cast<int>(std::floor(length / scale + 1e-9)); };
+    const QSize size = QSize(cut(full.width()), cut(full.height())).boundedTo(preview).expandedTo({1, 1});
+    const QRectF part = QRectF(0, 0, size.width() * scale, size.height() * scale).intersected(QRectF(full.rect()));
+    return flattened(stretched(full, size, part));
+}
+
+/// Compares the preview with the full result at its scale, over what both hold.
+inline Likeness likeness(const Image& preview, const Image& full, double scale) {
+    const Image shrunk = shrunkLike(full, scale, preview.size());
+    const Image a = boxBlur(window(preview, shrunk.rect()), {.x = 3, .y = 3});
     const Image b = boxBlur(shrunk, {.x = 3, .y = 3});
     std::array<std::int64_t, 256> counts{};
     std::int64_t sum = 0;

@@ -3,7 +3,6 @@
 #include "imaging/effects/CallEffects.h"
 #include "imaging/frames/FramesAction.h"
 #include "imaging/overlay/MaskFromShape.h"
-#include "raster/Resample.h"
 #include "render/Command.h"
 #include "render/DisplayCopy.h"
 #include "render/FrameCommand.h"
@@ -31,16 +30,16 @@ QString scaleOf(const FrameEntry& row, QSize photo) {
     return scale * shorter < shorter - displayFitOf(photo).scale ? QString("photo at %1").arg(scale, 0, 'f', 2) : "";
 }
 
-void report(const QString& name, const Image& preview, const Image& full, const QString& remark,
+void report(const QString& name, const Image& preview, const Image& full, double scale, const QString& remark,
             const QString& folder) {
-    const Likeness alike = likeness(preview, full);
+    const Likeness alike = likeness(preview, full, scale);
     std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
                 full.height(), qPrintable(remark));
     if (!folder.isEmpty()) {
         QString file = name;
         file.replace(' ', '_');
         writeImage(preview, folder + "/" + file + "-preview.png");
-        writeImage(stretched(full, preview.size()), folder + "/" + file + "-saved.png");
+        writeImage(shrunkLike(full, scale, preview.size()), folder + "/" + file + "-saved.png");
     }
 }
 
@@ -55,10 +54,14 @@ void measureLikeness(const QStringList& arguments) {
     for (const EffectEntry& row : effectCatalogue()) {
         // The dispatcher keeps its result, so each call has its own.
         const Image full = CallEffects().doCall(photo, row, {}, scale);
-        report(row.name, CallEffects().doCall(display, row), full, pixelsOf(full, photo.size()), folder);
+        report(row.name, CallEffects().doCall(display, row), full, scale, pixelsOf(full, photo.size()), folder);
     }
-    for (const FrameEntry& row : frameCatalogue())
-        report(row.name, framedAtStart(display, row), framedAtStart(photo, row), scaleOf(row, photo.size()), folder);
+    for (const FrameEntry& row : frameCatalogue()) {
+        const Image preview = framedAtStart(display, row);
+        const Image full = framedAtStart(photo, row);
+        report(row.name, preview, full, savedPerPreviewPixel(row, preview.size(), full.size(), scale),
+               scaleOf(row, photo.size()), folder);
+    }
 
     struct Overlay {
         const char* key;
@@ -78,7 +81,7 @@ void measureLikeness(const QStringList& arguments) {
             return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill}, display.size());
         };
         const Image full = overlaid(photo);
-        report(each.key, overlaid(display), full, pixelsOf(full, photo.size()), folder);
+        report(each.key, overlaid(display), full, scale, pixelsOf(full, photo.size()), folder);
     }
 }
 

@@ -62,18 +62,11 @@ int ceiling(double value) {
     return static_cast<int>(std::ceil(value));
 }
 
-/// A window, moved back inside the source where it reaches past it.
-Layer windowInside(const Image& source, QPoint corner, QSize size) {
-    size = size.boundedTo(source.size());
-    return window(source, {std::clamp(corner.x(), 0, source.width() - size.width()),
-                           std::clamp(corner.y(), 0, source.height() - size.height()), size.width(), size.height()});
-}
-
-Layer squareCrop(const Image& source, std::optional<double> position) {
-    const int side = std::min(source.width(), source.height());
-    const int longer = std::max(source.width(), source.height());
-    const int start = ceiling(position ? *position * longer : (longer - side) / 2.0);
-    return windowInside(source, {start, start}, {side, side});
+/// An area, moved back inside the source where it reaches past it.
+QRect inside(QSize source, QPoint corner, QSize size) {
+    size = size.boundedTo(source);
+    return {std::clamp(corner.x(), 0, source.width() - size.width()),
+            std::clamp(corner.y(), 0, source.height() - size.height()), size.width(), size.height()};
 }
 
 Layer centreWindow(const Image& source, QSizeF box) {
@@ -98,7 +91,8 @@ double fitScale(QSize size, QSizeF box) {
 Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options) {
     switch (options.mode) {
     case Resize::Stretch: return onGround(stretched(source, nearestSize(box)), options.ground);
-    case Resize::SquareCrop: return onGround(squareCrop(source, options.position), options.ground);
+    case Resize::SquareCrop:
+        return onGround(window(source, squareCropArea(source.size(), options.position)), options.ground);
     case Resize::CentreWindow: return onGround(centreWindow(source, box), options.ground);
     case Resize::Fit: break;
     }
@@ -113,11 +107,18 @@ Image rotateImage(const Image& source, Ground ground, Turn direction) {
     return onlyRotation(direction == Turn::Right ? Turn::Right : Turn::Left, source, ground);
 }
 
-Image aspectRatioCrop(const Image& source, double ratio, std::optional<double> position) {
+QRect squareCropArea(QSize source, std::optional<double> position) {
+    const int side = std::min(source.width(), source.height());
+    const int longer = std::max(source.width(), source.height());
+    const int start = ceiling(position ? *position * longer : (longer - side) / 2.0);
+    return inside(source, {start, start}, {side, side});
+}
+
+QRect aspectRatioArea(QSize source, double ratio, std::optional<double> position) {
     const double w = source.width();
     const double h = source.height();
     const auto crop = [&](double left, double top, QSizeF size) {
-        return onGround(windowInside(source, {static_cast<int>(left), static_cast<int>(top)}, nearestSize(size)), {});
+        return inside(source, {static_cast<int>(left), static_cast<int>(top)}, nearestSize(size));
     };
     if (w < h) {
         const double top = std::ceil(position.value_or(0) * h);
@@ -126,6 +127,10 @@ Image aspectRatioCrop(const Image& source, double ratio, std::optional<double> p
     if (w / ratio > h)
         return crop(position.value_or(std::ceil(w - h * ratio) / 2), 0, {h * ratio, h});
     return crop(0, position.value_or(std::ceil(h - w / ratio)), {w, w / ratio});
+}
+
+Image aspectRatioCrop(const Image& source, double ratio, std::optional<double> position) {
+    return onGround(window(source, aspectRatioArea(source.size(), ratio, position)), {});
 }
 
 Image ResizeToScaleFactor(const Image& source, double factorX, double factorY) {

@@ -2,6 +2,7 @@
 
 #include "raster/Layer.h"
 
+#include <QRect>
 #include <QSizeF>
 #include <optional>
 
@@ -52,9 +53,14 @@ Image onlyRotation(Turn turn, const Image& source, Ground ground = {});
 /// A quarter turn: clockwise for `Turn::Right`, otherwise counter-clockwise.
 Image rotateImage(const Image& source, Ground ground = onWhite, Turn direction = Turn::Right);
 
+/// Where `Resize::SquareCrop` cuts a source of this size.
+QRect squareCropArea(QSize source, std::optional<double> position = {});
+
 /// A window whose longer side is `ratio` times its shorter one, always inside the source. The position is in pixels,
 /// but a fraction of the height for a portrait source.
 Image aspectRatioCrop(const Image& source, double ratio = 1.25, std::optional<double> position = {});
+/// Where `aspectRatioCrop` cuts a source of this size.
+QRect aspectRatioArea(QSize source, double ratio = 1.25, std::optional<double> position = {});
 
 Image ResizeToScaleFactor(const Image& source, double factorX, double factorY);
 

@@ -3,6 +3,7 @@
 #include "imaging/blocks/ImageUtils.h"
 #include "imaging/frames/FrameEntry.h"
 #include "imaging/frames/FrameParts.h"
+#include "raster/Geometry.h"
 #include "raster/Resample.h"
 #include "raster/Rounding.h"
 
@@ -24,16 +25,15 @@ int polaroidSide(int window, const FrameEntry& row, double scale) {
     return int(capped(window, (row.isBig ? 840 : previewCard.width()) * scale));
 }
 
-Image squareWindow(const Image& photo, std::optional<double> position) {
-    return ImageUtils::matrixResizeImage(photo, {}, {.mode = ImageUtils::Resize::SquareCrop, .position = position});
+/// The photo's pixels in the window.
+Image cut(const Image& photo, const QRect& area) {
+    return static_cast<Image>(window(photo, area)).asTransparent();
 }
 
-/// The picture enlarged, its sides cut to whole pixels of the display copy as on the preview, so that the saved card
-/// has the preview's proportions.
-Layer cardOf(const Image& picture, double scaleX, double scaleY, double scale) {
-    const auto cut = [scale](double length) { return roundHalfUp(static_cast<int>(length / scale) * scale); };
-    const QSize size(cut(picture.width() * scaleX), cut(picture.height() * scaleY));
-    return flattened(stretched(picture, size.expandedTo({1, 1})));
+/// A size in the photo's pixels as pixels of the display copy, which `scale` of the photo's make one of. A saved
+/// card's window is the photo's pixels nearest to the preview's, so its sides come back as the preview's.
+QSize onDisplay(QSize size, double scale) {
+    return {roundHalfUp(size.width() / scale), roundHalfUp(size.height() / scale)};
 }
 
 /// The scale that makes a side of the picture longer than that of the window by so many per cent.
@@ -41,17 +41,35 @@ double scaleAround(double window, double picture, double percent) {
     return window / picture * (1 + percent / 100);
 }
 
-/// The window on the card at the corner, which snaps to whole pixels of the display copy as on the preview.
+/// The picture scaled by these factors around a window on the display copy, its sides cut to whole pixels as on the
+/// preview: the card's size on the display copy.
+QSize shownCard(const Image& picture, double scaleX, double scaleY) {
+    return QSize(static_cast<int>(picture.width() * scaleX), static_cast<int>(picture.height() * scaleY))
+        .expandedTo({1, 1});
+}
+
+/// The picture as a card of that size on the display copy, at the photo's scale.
+Layer cardOf(const Image& picture, QSize shown, double scale) {
+    return flattened(stretched(picture, {roundHalfUp(shown.width() * scale), roundHalfUp(shown.height() * scale)}));
+}
+
+/// The window on the card at the corner, given in pixels of the display copy, which snaps to whole ones as on the
+/// preview.
 Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode, double scale) {
-    const auto snapped = [scale](double length) { return roundHalfUp(roundHalfUp(length / scale) * scale); };
-    const QPoint at(snapped(corner.x()), snapped(corner.y()));
+    const QPoint at(roundHalfUp(roundHalfUp(corner.x()) * scale), roundHalfUp(roundHalfUp(corner.y()) * scale));
     return blended(card, recessed(window, window.width() / 72.0, 1), {.mode = mode, .at = at});
 }
 
 } // namespace
 
-Image polaroid(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
-    const Image window = squareWindow(photo, position);
+QRect cardWindow(QSize photo, const FrameEntry& row, std::optional<double> position) {
+    if (row.method == FrameMethod::PolaroidAcpect)
+        return ImageUtils::aspectRatioArea(photo, row.aspRatio, position);
+    return ImageUtils::squareCropArea(photo, position);
+}
+
+Image polaroid(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
+    const Image window = cut(photo, area);
     const int side = polaroidSide(window.width(), row, scale);
     const int width = int(std::ceil(side * cardPerWindow));
     const int height = roundHalfUp(previewCard.height() * width / previewCard.width());
@@ -68,32 +86,35 @@ double polaroidScale(QSize photo, const FrameEntry& row, double scale) {
     return static_cast<double>(polaroidSide(window, row, scale)) / window;
 }
 
-Image polaroidNew(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
-    Layer window = squareWindow(photo, position);
+Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
+    Layer window = cut(photo, area);
     if (row.isRoundedCorner)
         window = RoundedCorner(window, window.width() / 18.0);
 
+    // The card is laid out around the preview's window, so that it comes out the same on the saved picture.
+    const QSize shownWindow = onDisplay(window.size(), scale);
     const Image picture = framePicture(row);
-    const double enlarged = scaleAround(window.width(), picture.width(), row.frameFactor);
-    const Layer card = cardOf(picture, enlarged, enlarged, scale);
-    return mounted(card, window, {card.width() / row.factorX, card.height() / row.factorY}, row.blendMode, scale);
+    const double enlarged = scaleAround(shownWindow.width(), picture.width(), row.frameFactor);
+    const QSize shown = shownCard(picture, enlarged, enlarged);
+    return mounted(cardOf(picture, shown, scale), window, {shown.width() / row.factorX, shown.height() / row.factorY},
+                   row.blendMode, scale);
 }
 
-Image polaroidAspect(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
-    const Image window = ImageUtils::aspectRatioCrop(photo, row.aspRatio, position);
+Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
+    const Image window = cut(photo, area);
     const bool isPortrait = window.height() > window.width();
     const bool exchanged = isPortrait && row.irregular;
 
     const Image picture = framePicture(row, isPortrait);
     const double wider = exchanged ? row.frameFactor2 : row.frameFactor;
     const double taller = exchanged ? row.frameFactor : row.frameFactor2;
-    const Layer card = cardOf(picture, scaleAround(window.width(), picture.width(), wider),
-                              scaleAround(window.height(), picture.height(), taller), scale);
-
-    QPointF corner(card.width() / row.factorX, card.height() / row.factorY);
+    const QSize shownWindow = onDisplay(window.size(), scale);
+    const QSize shown = shownCard(picture, scaleAround(shownWindow.width(), picture.width(), wider),
+                                  scaleAround(shownWindow.height(), picture.height(), taller));
+    QPointF corner(shown.width() / row.factorX, shown.height() / row.factorY);
     if (exchanged) {
-        const double top = card.height() / row.factorX;
-        corner = {row.irregularXY ? top : card.width() / row.factorY, top};
+        const double top = shown.height() / row.factorX;
+        corner = {row.irregularXY ? top : shown.width() / row.factorY, top};
     }
-    return mounted(card, window, corner, row.blendMode, scale);
+    return mounted(cardOf(picture, shown, scale), window, corner, row.blendMode, scale);
 }

@@ -3,6 +3,7 @@
 #include "imaging/frames/Borders.h"
 #include "imaging/frames/Cards.h"
 #include "imaging/frames/Postage.h"
+#include "raster/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,17 +33,16 @@ WindowRange oblongWindowRange(double width, double height, double ratio) {
     return inPixels(room / 2, room);
 }
 
-} // namespace
-
-Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
+/// The row drawn on the photo; a card shows the photo's window `area`.
+Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, double scale) {
     const double amount = row.amount.value_or(row.startAmount());
     switch (row.method) {
     case FrameMethod::Frames:
     case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
-    case FrameMethod::Polaroid: return polaroid(photo, row, position, scale);
+    case FrameMethod::Polaroid: return polaroid(photo, area, row, scale);
     case FrameMethod::PolaroidNew:
-    case FrameMethod::Vintage: return polaroidNew(photo, row, position, scale);
-    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, row, position, scale);
+    case FrameMethod::Vintage: return polaroidNew(photo, area, row, scale);
+    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, area, row, scale);
     case FrameMethod::Postage: return postage(photo, scale);
     case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, scale);
     case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, scale);
@@ -50,6 +50,20 @@ Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optio
     case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
     }
     return {};
+}
+
+/// The photo's pixels nearest to an area of its display copy, which `scale` of them make one of, inside the photo.
+QRect onPhoto(const QRect& area, double scale, QSize photo) {
+    const auto along = [scale](int length) { return roundHalfUp(length * scale); };
+    const QSize size = QSize(along(area.width()), along(area.height())).boundedTo(photo);
+    return {std::clamp(along(area.x()), 0, photo.width() - size.width()),
+            std::clamp(along(area.y()), 0, photo.height() - size.height()), size.width(), size.height()};
+}
+
+} // namespace
+
+Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
+    return drawn(photo, row, cardWindow(photo.size(), row, position), scale);
 }
 
 double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale) {
@@ -72,18 +86,12 @@ double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale
 Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
     const double scale = static_cast<double>(source.width()) / display.width();
     std::optional<double> position;
-    if (share) {
-        // The preview's window starts on a whole pixel of the display copy, and the saved one at the same place.
-        const double shown = *share * windowRange(display, row).positionMax;
-        if (row.method == FrameMethod::PolaroidAcpect && display.width() >= display.height()) {
-            position = std::floor(shown) * scale;
-        } else {
-            const int along = row.method == FrameMethod::PolaroidAcpect ? display.height()
-                                                                        : std::max(display.width(), display.height());
-            position = std::ceil(shown * along) / along;
-        }
-    }
-    return doCall(source, row, position, scale);
+    if (share)
+        position = *share * windowRange(display, row).positionMax;
+    // A card's window is found on the display copy, and the saved card shows the photo's pixels nearest to the
+    // preview's. Found on the photo by the same rules it would lie up to a pixel of the display copy elsewhere, and be
+    // of another size, where the fit cut the display copy's sides to whole pixels.
+    return drawn(source, row, onPhoto(cardWindow(display, row, position), scale, source.size()), scale);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {

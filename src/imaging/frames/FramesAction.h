@@ -30,7 +30,8 @@ public:
 
     /// The frame as the editor draws it on `source`: the display copy, whose size is `display`, or the working photo
     /// that it shows. `share` places a card's window at that share of its range; without one the card takes its own
-    /// window.
+    /// window. The window is found on the display copy, and the working photo's card shows the photo's pixels nearest
+    /// to it.
     static Image drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share = {});
 
     /// Where the window slider of a card starts on a display copy of this size, as a share of its range; none when

@@ -10,34 +10,43 @@
 
 namespace {
 
-std::optional<Layer> shapeWindow(QSize photo, const Picture& shape, double percent, bool centred) {
+/// How many of the photo's pixels stand for one of the display copy's that shows it.
+double scaleFrom(QSize shownAs, QSize photo) {
+    return static_cast<double>(photo.width()) / shownAs.width();
+}
+
+/// The shape is fitted into the display copy, and centred on it, and that place is scaled by the photo's width over
+/// the copy's, as a size in pixels is; so the saved shape lies on what the preview's lay on. Fitted into the photo
+/// itself it would lie up to a pixel of the display copy lower where the fit cut the copy's sides to whole pixels.
+std::optional<Layer> shapeWindow(QSize photo, QSize shownAs, const Picture& shape, double percent, bool centred) {
     const QSize own = shape.size();
-    const double fit = std::min(double(photo.width()) / own.width(), double(photo.height()) / own.height());
+    const double fit = std::min(double(shownAs.width()) / own.width(), double(shownAs.height()) / own.height());
     QRectF place({}, own * (fit * percent / 100));
     if (place.isEmpty())
         return std::nullopt;
     if (centred)
-        place.moveCenter(QRectF({}, photo).center());
+        place.moveCenter(QRectF({}, shownAs).center());
+    const double scale = scaleFrom(shownAs, photo);
+    place = QRectF(place.topLeft() * scale, place.size() * scale);
     return painted(photo, [&](QPainter& painter) { shape.paint(painter, place); });
 }
 
+/// The pattern is sized on the display copy and scaled by the photo's width over the copy's, across and down alike,
+/// so that the saved picture repeats it where the preview did.
 std::optional<Layer> patternWindows(QSize photo, QSize shownAs, const Picture& pattern, double percent) {
     const double shownScale =
         (shownAs.height() > shownAs.width() ? shownAs.height() / 1920.0 : shownAs.width() / 2560.0) * percent * 1.25 /
         100;
-    // The display copy's sides are cut to whole pixels, so it is not quite the photo in proportion: the pattern follows
-    // the photo across and down on its own.
-    const QSizeF scale(shownScale * (double(photo.width()) / shownAs.width()),
-                       shownScale * (double(photo.height()) / shownAs.height()));
+    const double scale = shownScale * scaleFrom(shownAs, photo);
     const QSize own = pattern.size();
-    const QSize tile(qRound(own.width() * scale.width()), qRound(own.height() * scale.height()));
+    const QSize tile(qRound(own.width() * scale), qRound(own.height() * scale));
     if (tile.isEmpty())
         return std::nullopt;
     if (!pattern.isVector())
         return tiled(pattern.image(), photo, scale);
     // Whole-pixel tiles would drift, and the saved picture would not show the motifs where the preview did.
-    const double across = own.width() * scale.width() / tile.width();
-    return tiled(pattern.image(tile), photo, QSizeF(across, across * scale.height() / scale.width()));
+    return tiled(pattern.image(tile), photo,
+                 QSizeF(own.width() * scale / tile.width(), own.height() * scale / tile.height()));
 }
 
 } // namespace
@@ -46,8 +55,9 @@ Image MaskFromShape(const Image& photo, const Picture& shape, const OverlayParam
                     QSize shownAs) {
     if (shownAs.isEmpty())
         shownAs = photo.size();
-    const std::optional<Layer> windows = use.isFill ? patternWindows(photo.size(), shownAs, shape, params.size)
-                                                    : shapeWindow(photo.size(), shape, params.size, !use.solid);
+    const std::optional<Layer> windows = use.isFill
+                                             ? patternWindows(photo.size(), shownAs, shape, params.size)
+                                             : shapeWindow(photo.size(), shownAs, shape, params.size, !use.solid);
     const Layer colour = solid(photo.size(), params.color);
     if (use.solid)
         return windows ? blended(colour, masked(photo, *windows)) : colour;
