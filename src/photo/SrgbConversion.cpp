@@ -2,8 +2,11 @@
 
 #include "raster/Parallel.h"
 
+#include <algorithm>
+#include <deque>
 #include <lcms2.h>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -15,10 +18,8 @@ struct ProfileCloser {
 };
 using Profile = std::unique_ptr<void, ProfileCloser>;
 
-struct TransformDeleter {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using Transform = std::unique_ptr<void, TransformDeleter>;
+/// Shared by the photos whose files carry the same profile.
+using Transform = std::shared_ptr<void>;
 
 /// An image's pixels as they lie in memory.
 constexpr cmsUInt32Number colourFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TYPE_BGRA_8 : TYPE_ARGB_8;
@@ -81,11 +82,38 @@ Transform transformFor(const EmbeddedProfile& profile) {
     if (!srgb)
         return {};
     // Without the cache of the last pixel, one transform serves every thread.
-    Transform transform(cmsCreateTransform(source.get(), profile.pixels == Pixels::Grey ? greyFormat : colourFormat,
-                                           srgb.get(), colourFormat, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE));
-    if (!transform || !changesColours(transform.get(), profile.pixels))
+    const Transform transform(cmsCreateTransform(source.get(),
+                                                 profile.pixels == Pixels::Grey ? greyFormat : colourFormat, srgb.get(),
+                                                 colourFormat, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE),
+                              [](void* made) {
+                                  if (made)
+                                      cmsDeleteTransform(made);
+                              });
+    if (!transform.get() || !changesColours(transform.get(), profile.pixels))
         return {};
     return transform;
+}
+
+/// A camera writes one profile into all of its photos, and making a transform takes milliseconds: the last few are
+/// kept, and so is the finding that a profile cannot serve.
+Transform sharedTransformFor(const EmbeddedProfile& profile) {
+    struct Made {
+        QByteArray icc;
+        Pixels pixels;
+        Transform transform;
+    };
+    constexpr size_t mostKept = 4;
+    static std::mutex mutex;
+    static std::deque<Made> kept;
+
+    const std::scoped_lock lock(mutex);
+    const auto found = std::ranges::find_if(
+        kept, [&](const Made& made) { return made.pixels == profile.pixels && made.icc == profile.icc; });
+    if (found != kept.end())
+        return found->transform;
+    if (kept.size() == mostKept)
+        kept.pop_back();
+    return kept.emplace_front(Made{profile.icc, profile.pixels, transformFor(profile)}).transform;
 }
 
 } // namespace
@@ -93,7 +121,7 @@ Transform transformFor(const EmbeddedProfile& profile) {
 Image inSrgb(Image photo, const EmbeddedProfile& profile) {
     if (profile.icc.isEmpty() || photo.isNull())
         return photo;
-    const Transform transform = transformFor(profile);
+    const Transform transform = sharedTransformFor(profile);
     if (!transform)
         return photo;
     // The rows lie one after another, and the conversion leaves alpha as it is.
