@@ -82,13 +82,12 @@ Transform transformFor(const EmbeddedProfile& profile) {
     if (!srgb)
         return {};
     // Without the cache of the last pixel, one transform serves every thread.
-    const Transform transform(cmsCreateTransform(source.get(),
-                                                 profile.pixels == Pixels::Grey ? greyFormat : colourFormat, srgb.get(),
-                                                 colourFormat, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE),
-                              [](void* made) {
-                                  if (made)
-                                      cmsDeleteTransform(made);
-                              });
+    Transform transform(cmsCreateTransform(source.get(), profile.pixels == Pixels::Grey ? greyFormat : colourFormat,
+                                           srgb.get(), colourFormat, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE),
+                        [](void* made) {
+                            if (made)
+                                cmsDeleteTransform(made);
+                        });
     if (!transform.get() || !changesColours(transform.get(), profile.pixels))
         return {};
     return transform;

@@ -27,7 +27,7 @@ constexpr cmsCIExyY d65 = {0.3127, 0.3290, 1};
 /// A matrix profile that takes its curve.
 inline QByteArray rgb(cmsCIExyYTRIPLE primaries, cmsToneCurve* curve, cmsCIExyY white = d65) {
     cmsToneCurve* const curves[3] = {curve, curve, curve};
-    const QByteArray icc = bytesOf(cmsCreateRGBProfile(&white, &primaries, curves));
+    QByteArray icc = bytesOf(cmsCreateRGBProfile(&white, &primaries, curves));
     cmsFreeToneCurve(curve);
     return icc;
 }
@@ -60,7 +60,7 @@ inline QByteArray srgb() {
 /// Grey values that are proportional to light.
 inline QByteArray linearGrey() {
     cmsToneCurve* linear = cmsBuildGamma(nullptr, 1.0);
-    const QByteArray icc = bytesOf(cmsCreateGrayProfile(cmsD50_xyY(), linear));
+    QByteArray icc = bytesOf(cmsCreateGrayProfile(cmsD50_xyY(), linear));
     cmsFreeToneCurve(linear);
     return icc;
 }
