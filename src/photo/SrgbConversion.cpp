@@ -2,6 +2,7 @@
 
 #include "raster/Parallel.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <deque>
 #include <lcms2.h>
@@ -31,13 +32,21 @@ constexpr cmsUInt32Number greyFormat =
 /// it as sRGB leaves such a photo exactly as it was, instead of adding that rounding to its pixels.
 constexpr int mostRoundingLevels = 1;
 
-bool suits(cmsHPROFILE profile, Pixels pixels) {
-    const cmsProfileClassSignature kind = cmsGetDeviceClass(profile);
+/// A signature from the profile's header, read from its bytes: Little CMS gives it as an enum that cannot hold every
+/// value that a file may have there.
+quint32 signatureAt(const QByteArray& icc, qsizetype at) {
+    return icc.size() >= at + 4 ? qFromBigEndian<quint32>(icc.constData() + at) : 0;
+}
+
+bool suits(const EmbeddedProfile& profile) {
+    constexpr qsizetype classAt = 12;
+    constexpr qsizetype colourSpaceAt = 16;
+    const quint32 kind = signatureAt(profile.icc, classAt);
     const bool describesColours = kind == cmsSigInputClass || kind == cmsSigDisplayClass || kind == cmsSigOutputClass ||
                                   kind == cmsSigColorSpaceClass;
-    const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
-    return describesColours && ((pixels == Pixels::Colour && space == cmsSigRgbData) ||
-                                (pixels == Pixels::Grey && space == cmsSigGrayData));
+    const quint32 space = signatureAt(profile.icc, colourSpaceAt);
+    return describesColours && ((profile.pixels == Pixels::Colour && space == cmsSigRgbData) ||
+                                (profile.pixels == Pixels::Grey && space == cmsSigGrayData));
 }
 
 /// Every grey, or colours spread through the cube: what a photo of those pixels may hold.
@@ -74,9 +83,11 @@ bool changesColours(cmsHTRANSFORM transform, Pixels pixels) {
 
 /// A transform for the pixels into sRGB, or none when the profile cannot serve them.
 Transform transformFor(const EmbeddedProfile& profile) {
+    if (!suits(profile))
+        return {};
     const Profile source(
         cmsOpenProfileFromMem(profile.icc.constData(), static_cast<cmsUInt32Number>(profile.icc.size())));
-    if (!source || !suits(source.get(), profile.pixels))
+    if (!source)
         return {};
     const Profile srgb(cmsCreate_sRGBProfile());
     if (!srgb)

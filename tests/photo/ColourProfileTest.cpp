@@ -41,7 +41,9 @@ TEST(ColourProfile, PhotosAreTakenInToTheColoursThatTheirProfilesMean) {
         // Where the profile cannot serve, the numbers are taken as they are.
         {"a profile cut short", withProfile(p3Jpeg, p3.first(p3.size() / 2)), redInP3},
         {"a segment of three missing", withoutProfile(inThree), redInP3},
-        {"a CMYK profile on colour", withProfile(p3Jpeg, profiles::asCmyk(p3)), redInP3},
+        {"a CMYK profile on colour", withProfile(p3Jpeg, profiles::withColourSpace(p3, "CMYK")), redInP3},
+        {"a colour space that there is not",
+         withProfile(p3Jpeg, profiles::withColourSpace(p3, QByteArray::fromHex("a7030000"))), redInP3},
         {"a grey profile on colour", withProfile(p3Jpeg, profiles::linearGrey()), redInP3},
         {"a colour profile on grey", withProfile(grey(128, "png"), p3), qRgb(128, 128, 128)},
         {"a PNG with a gamma of 1 and no profile",

@@ -65,9 +65,9 @@ inline QByteArray linearGrey() {
     return icc;
 }
 
-/// The same profile, said in its header to be for CMYK pixels.
-inline QByteArray asCmyk(QByteArray icc) {
-    return icc.replace(16, 4, "CMYK");
+/// The same profile, said in its header to be for pixels of another colour space, such as "CMYK".
+inline QByteArray withColourSpace(QByteArray icc, QByteArrayView space) {
+    return icc.replace(16, 4, space);
 }
 
 } // namespace profiles
