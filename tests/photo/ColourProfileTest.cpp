@@ -36,6 +36,8 @@ TEST(ColourProfile, PhotosAreTakenInToTheColoursThatTheirProfilesMean) {
          qRgb(40, 160, 60)},
         {"a JPEG of gamma 1.8", withProfile(encoded(flat(size, qRgb(188, 101, 46)), "jpeg"), profiles::gamma18()),
          qRgb(200, 120, 60)},
+        {"a JPEG whose profile is a table",
+         withProfile(encoded(flat(size, qRgb(255, 0, 0)), "jpeg"), profiles::halfColourTable()), qRgb(201, 98, 72)},
         {"a grey JPEG of linear grey", withProfile(grey(128, "jpeg"), profiles::linearGrey()), qRgb(188, 188, 188)},
         {"a grey PNG of linear grey", withProfile(grey(50, "png"), profiles::linearGrey()), qRgb(122, 122, 122)},
         // Where the profile cannot serve, the numbers are taken as they are.
@@ -53,6 +55,48 @@ TEST(ColourProfile, PhotosAreTakenInToTheColoursThatTheirProfilesMean) {
         const Image photo = decodePhoto(test.file, {.box = test.box});
         EXPECT_THAT(photo, ColourNear(qRed(test.expected), qGreen(test.expected), qBlue(test.expected))) << test.name;
         EXPECT_EQ(qAlpha(colourOf(photo)), qAlpha(test.expected)) << test.name;
+    }
+}
+
+/// Every colour on a lattice through the cube, in a PNG.
+Image lattice() {
+    constexpr int step = 8;
+    constexpr int levels = 256 / step;
+    Image picture = Image::uninitialised({levels * levels, levels}, Image::Kind::Opaque);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x % levels * step + 3, x / levels * step + 5, y * step + 7));
+    }
+    return picture;
+}
+
+TEST(ColourProfile, EveryColourIsTakenInAsLittleCmsConvertsIt) {
+    const Image picture = lattice();
+    for (const auto& [name, icc] : {std::pair{"Display P3", profiles::displayP3()},
+                                    {"Adobe RGB", profiles::adobeRgb()},
+                                    {"gamma 1.8", profiles::gamma18()},
+                                    {"a table", profiles::halfColourTable()}}) {
+        cmsHPROFILE source = cmsOpenProfileFromMem(icc.constData(), static_cast<cmsUInt32Number>(icc.size()));
+        cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+        cmsHTRANSFORM transform = cmsCreateTransform(source, TYPE_BGRA_8, srgb, TYPE_BGRA_8, INTENT_PERCEPTUAL, 0);
+        Image expected = picture;
+        cmsDoTransform(transform, picture.row(0), expected.writableRow(0),
+                       static_cast<cmsUInt32Number>(picture.width() * picture.height()));
+        cmsDeleteTransform(transform);
+        cmsCloseProfile(srgb);
+        cmsCloseProfile(source);
+
+        const Image taken = decodePhoto(withProfile(encoded(picture, "png"), icc));
+        int largest = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb a = taken.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(largest, 1) << name;
     }
 }
 

@@ -70,6 +70,39 @@ inline QByteArray withColourSpace(QByteArray icc, QByteArrayView space) {
     return icc.replace(16, 4, space);
 }
 
+/// An RGB profile of a table rather than curves and a matrix, as printers and some scanners write: sRGB with half of
+/// its colourfulness.
+inline QByteArray halfColourTable() {
+    cmsHPROFILE srgb = cmsCreate_sRGBProfile();
+    cmsHPROFILE lab = cmsCreateLab4Profile(nullptr);
+    cmsHTRANSFORM toLab = cmsCreateTransform(srgb, TYPE_RGB_16, lab, TYPE_Lab_DBL, INTENT_RELATIVE_COLORIMETRIC, 0);
+    cmsCloseProfile(lab);
+    cmsCloseProfile(srgb);
+    cmsStage* table = cmsStageAllocCLut16bit(nullptr, 17, 3, 3, nullptr);
+    const auto sample = [](const cmsUInt16Number in[], cmsUInt16Number out[], void* transform) -> cmsInt32Number {
+        cmsCIELab colour;
+        cmsDoTransform(transform, in, &colour, 1);
+        colour.a /= 2;
+        colour.b /= 2;
+        cmsFloat2LabEncodedV2(out, &colour);
+        return 1;
+    };
+    cmsStageSampleCLut16bit(table, sample, toLab, 0);
+    cmsDeleteTransform(toLab);
+    cmsPipeline* pipeline = cmsPipelineAlloc(nullptr, 3, 3);
+    cmsPipelineInsertStage(pipeline, cmsAT_END, table);
+
+    cmsHPROFILE profile = cmsCreateProfilePlaceholder(nullptr);
+    cmsSetProfileVersion(profile, 2.1);
+    cmsSetDeviceClass(profile, cmsSigInputClass);
+    cmsSetColorSpace(profile, cmsSigRgbData);
+    cmsSetPCS(profile, cmsSigLabData);
+    cmsWriteTag(profile, cmsSigMediaWhitePointTag, cmsD50_XYZ());
+    cmsWriteTag(profile, cmsSigAToB0Tag, pipeline);
+    cmsPipelineFree(pipeline);
+    return bytesOf(profile);
+}
+
 } // namespace profiles
 
 /// A PNG file with a chunk put in after its header chunk.
