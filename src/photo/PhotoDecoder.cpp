@@ -3,6 +3,7 @@
 #include "imaging/blocks/ImageUtils.h"
 #include "photo/ExifData.h"
 #include "photo/FileStructure.h"
+#include "photo/SrgbConversion.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -124,7 +125,8 @@ Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
     if (decoded != stored)
         reader.setScaledSize(decoded);
 
-    const Image photo = read(reader);
+    // Converted at the size decoded, before any resampling mixes colours that the profile has not yet given.
+    const Image photo = inSrgb(read(reader), embeddedProfileOf(bytes));
     // A GIF may turn out larger than its reader said.
     return turnedAndFitted(photo, decoded != stored ? stored : photo.size(), intake.box,
                            intake.upright ? uprightTurnOf(bytes) : Turn::None);

@@ -25,7 +25,8 @@ struct Intake {
 /// All the bytes of a regular file of a photo's size.
 QByteArray readPhotoBytes(const QString& path);
 
-/// Decodes JPEG, PNG, GIF or BMP, told by content. A large JPEG is decoded at no more than the size needed.
+/// Decodes JPEG, PNG, GIF or BMP, told by content, into sRGB by the colour profile that a JPEG or PNG carries. A large
+/// JPEG is decoded at no more than the size needed.
 Image decodePhoto(const QByteArray& bytes, const Intake& intake = {});
 
 Image loadPhoto(const QString& path, const Intake& intake = {});

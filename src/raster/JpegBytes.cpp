@@ -1,6 +1,7 @@
 #include "raster/JpegBytes.h"
 
 #include "raster/Blend.h"
+#include "raster/SrgbTag.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -8,7 +9,7 @@
 
 QByteArray jpegBytes(const Image& image, int quality) {
     QBuffer buffer;
-    if (!Image(flattened(image)).toQImage().save(&buffer, "jpeg", quality))
+    if (!taggedSrgb(Image(flattened(image)).toQImage()).save(&buffer, "jpeg", quality))
         throw std::runtime_error("The picture cannot be encoded");
     return buffer.data();
 }

@@ -10,6 +10,7 @@
 #include "support/FakeDevice.h"
 #include "support/Jpeg.h"
 #include "support/NotingShell.h"
+#include "support/Profiles.h"
 
 #include <QImageReader>
 
@@ -78,6 +79,12 @@ QByteArrayList photoSeeds() {
             seeds << file.data();
         }
     }
+    // The roads through the colour profiles: whole or in segments, colour or grey.
+    const QByteArray p3 = profiles::displayP3();
+    QBuffer greyFile;
+    speckles().toQImage().convertToFormat(QImage::Format_Grayscale8).save(&greyFile, "jpeg");
+    seeds << withProfile(encoded(speckles(), "jpeg"), p3, 2) << withProfile(encoded(speckles(), "png"), p3)
+          << withProfile(greyFile.data(), profiles::linearGrey());
     return seeds;
 }
 

@@ -1,8 +1,10 @@
 #include "support/Journey.h"
 
 #include "app/NewSmartPhone.h"
+#include "platform/Files.h"
 #include "platform/GuardedApplication.h"
 
+#include <QBuffer>
 #include <QDir>
 
 Journey::Journey() : m_folders(Folders::below(m_root.path())) {}
@@ -51,9 +53,15 @@ void Journey::quit() {
 }
 
 QString Journey::putInGallery(const Image& image, const QString& fileName) const {
-    QDir().mkpath(m_folders.pictures);
+    QBuffer file;
+    EXPECT_TRUE(
+        image.toQImage().save(&file, qPrintable(QFileInfo(fileName).suffix()), fileName.endsWith(".png") ? 85 : 95));
+    return putInGallery(file.data(), fileName);
+}
+
+QString Journey::putInGallery(const QByteArray& file, const QString& fileName) const {
     QString path = QDir(m_folders.pictures).filePath(fileName);
-    EXPECT_TRUE(image.toQImage().save(path, nullptr, fileName.endsWith(".png") ? 85 : 95));
+    replaceFile(path, file);
     return path;
 }
 
@@ -62,6 +70,12 @@ void Journey::openPhoto(const Image& photo) {
         start();
     const QString name = QString("photo%1.png").arg(++m_photoCount);
     putInGallery(photo, name);
+    openFromGallery(name);
+}
+
+void Journey::openFromGallery(const QString& fileName) {
+    if (!m_app)
+        start();
     if (sees("editorButton"))
         tap("editorButton");
     if (!sees("deviceGallery"))
@@ -70,13 +84,17 @@ void Journey::openPhoto(const Image& photo) {
     bool isLoaded = false;
     const QObject listener;
     QObject::connect(&m_app->upload(), &Upload::upload_complate, &listener, [&] { isLoaded = true; });
-    pickPhotos(*this, {name});
+    pickPhotos(*this, {fileName});
     if (!eventually([&] { return isLoaded; }))
         throw std::runtime_error("The photo was not loaded");
     settle();
 }
 
 Image Journey::saveToGallery() {
+    return Image::fromQImage(QImage(saveFileToGallery()));
+}
+
+QString Journey::saveFileToGallery() {
     const QStringList before = m_device->galleryFiles();
     if (!sees("saveMenu"))
         tap("shareButton");
@@ -90,7 +108,7 @@ Image Journey::saveToGallery() {
     QStringList saved = m_device->galleryFiles();
     saved.removeIf([&](const QString& path) { return before.contains(path); });
     EXPECT_EQ(saved.size(), 1);
-    return Image::fromQImage(QImage(saved.value(0)));
+    return saved.value(0);
 }
 
 void Journey::configure(const QString& text) const {

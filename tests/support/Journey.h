@@ -30,10 +30,16 @@ public:
 
     /// Writes a picture into the device's gallery, in the format that its name gives, and returns its path.
     QString putInGallery(const Image& image, const QString& fileName) const;
+    /// Writes a file into the device's gallery as it is, and returns its path.
+    QString putInGallery(const QByteArray& file, const QString& fileName) const;
     /// Picks a new photo from the start screen or the editor. Starts the application if it is not running.
     void openPhoto(const Image& photo);
+    /// The same with a file that is in the gallery.
+    void openFromGallery(const QString& fileName);
     /// Saves the editor's photo or the collage, closes what that brings up and reads the file back.
     Image saveToGallery();
+    /// The same, giving the saved file's path.
+    QString saveFileToGallery();
     /// Writes zolvani.ini for the next start.
     void configure(const QString& text) const;
 

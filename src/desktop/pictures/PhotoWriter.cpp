@@ -1,6 +1,7 @@
 #include "desktop/pictures/PhotoWriter.h"
 
 #include "platform/Files.h"
+#include "raster/SrgbTag.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -34,7 +35,7 @@ QImage onWhite(const QImage& picture) {
 
 QByteArray encoded(const QImage& picture, const char* format, int quality) {
     QBuffer buffer;
-    if (!picture.save(&buffer, format, quality))
+    if (!taggedSrgb(picture).save(&buffer, format, quality))
         throw std::runtime_error("The picture cannot be encoded");
     return buffer.data();
 }
