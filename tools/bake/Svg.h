@@ -22,8 +22,8 @@ struct Svg {
     QImage rendered(QSize size) const;
     /// Boxed around what it really draws, with a margin in per cent of the longer side.
     Svg trimmed(double margin = 0) const;
-    /// With a contour of that colour and width round its whole outline, for a picture whose pale parts would fade into a
-    /// light ground.
+    /// With a contour of that colour and width round its whole outline, for a picture whose pale parts would fade into
+    /// a light ground.
     Svg edged(const QColor& colour, double width) const;
     /// Elements that show the picture centred in the rectangle, as large as fits: a part of another picture.
     QString placed(const QRectF& target) const;
