@@ -20,6 +20,22 @@ FrameEntry frame(const QString& name, std::optional<double> amount = {}) {
     return row;
 }
 
+/// A frame drawn on the display copy as its preview and on the working photo as it is saved, and how alike they are.
+struct Drawn {
+    Image saved;
+    Likeness alike;
+};
+
+Drawn previewAndSaved(const PhoneShot& shot, FrameEntry row, std::optional<double> share) {
+    row.isBig = false;
+    const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
+    row.isBig = true;
+    Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
+    const Likeness alike =
+        likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
+    return {std::move(saved), alike};
+}
+
 /// Where a magenta photo shows, shaded or not, along the middle row and column.
 QRect photoIn(const Image& framed) {
     const auto showsPhoto = [&](int x, int y) {
@@ -187,14 +203,7 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
     const PhoneShot shot;
     const qint64 shorter = std::min(shot.photo.width(), shot.photo.height());
     for (FrameEntry row : frameCatalogue()) {
-        const std::optional<double> share = FramesAction::startShare(shot.display.size(), row);
-        row.isBig = false;
-        const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
-        row.isBig = true;
-        const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
-
-        const Likeness alike =
-            likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
+        const auto [saved, alike] = previewAndSaved(shot, row, FramesAction::startShare(shot.display.size(), row));
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
         const qint64 pixels = qint64(saved.width()) * saved.height();
@@ -219,12 +228,7 @@ TEST(Frames, ASavedCardShowsItsPreviewsWindowOnPortraitsAndLandscapes) {
             const std::vector<std::optional<double>> shares =
                 start ? std::vector<std::optional<double>>{0.0, start, 1.0} : std::vector<std::optional<double>>{{}};
             for (const std::optional<double> share : shares) {
-                row.isBig = false;
-                const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
-                row.isBig = true;
-                const Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
-                const Likeness alike =
-                    likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
+                const Likeness alike = previewAndSaved(shot, row, share).alike;
                 const std::string where = row.name.toStdString() + " at " + std::to_string(share.value_or(-1)) +
                                           " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
                 EXPECT_LE(alike.mean, 1) << where << " with " << alike;
