@@ -26,3 +26,7 @@ inline std::string pathsIn(const Template& layout) {
 inline void PrintTo(const QRectF& rect, std::ostream* out) {
     *out << rect.width() << " x " << rect.height() << " at " << rect.x() << ", " << rect.y();
 }
+
+inline void PrintTo(const QPointF& point, std::ostream* out) {
+    *out << point.x() << ", " << point.y();
+}

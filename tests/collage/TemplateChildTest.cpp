@@ -29,6 +29,7 @@ TEST(TemplateChild, APanGoesOnWhileOneMovingAxisStaysCovered) {
     EXPECT_TRUE(cell.allowsPan(cell.photoRect(), {180, 50}));
     EXPECT_FALSE(cell.allowsPan(cell.photoRect(), {181, 50}));
     EXPECT_FALSE(cell.allowsPan(cell.photoRect(), {0, 1}));
+    EXPECT_EQ(cell.panned(cell.photoRect(), {180, 50}), cell.photoRect().translated(180, 0));
 }
 
 TEST(TemplateChild, APinchEndsBetweenTheCoverAndTheLargestZoom) {

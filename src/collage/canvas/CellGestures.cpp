@@ -35,8 +35,11 @@ void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
         return;
     m_pointer = pointer;
     if (m_phase == Phase::Pan) {
+        // A refused push only counts toward the lift. Added to a later step it would carry the photo past its edge,
+        // even against the finger; and the part of a step that would bare the cell stays out of it too.
         if (cell->allowsPan(m_looseRect, step)) {
-            m_looseRect.translate(step + std::exchange(m_refused, {}));
+            m_looseRect = cell->panned(m_looseRect, step);
+            m_refused = {};
             m_hasPanned = true;
         } else if ((m_refused += step).manhattanLength() > pushToLift)
             setPhase(Phase::Drag);

@@ -89,6 +89,13 @@ bool TemplateChild::allowsPan(const QRectF& photo, QPointF step) const {
            (step.y() != 0 && spans(moved.top(), moved.bottom(), m_rect.top(), m_rect.bottom()));
 }
 
+QRectF TemplateChild::panned(const QRectF& photo, QPointF step) const {
+    const QRectF moved = photo.translated(step);
+    const bool coversAcross = spans(moved.left(), moved.right(), m_rect.left(), m_rect.right());
+    const bool coversDown = spans(moved.top(), moved.bottom(), m_rect.top(), m_rect.bottom());
+    return photo.translated(coversAcross ? step.x() : 0, coversDown ? step.y() : 0);
+}
+
 QRectF TemplateChild::pinched(const QRectF& photo, double factor) const {
     const bool isTooLarge = factor > 1 && shorterSide(photo.size()) * factor > MAX_PINCHED_SIZE;
     return isTooLarge ? photo : scaledAbout(photo, m_rect.center(), factor);

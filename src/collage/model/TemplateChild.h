@@ -40,6 +40,8 @@ public:
 
     /// Whether a step from `photo` keeps the cell covered on at least one axis that it moves on.
     bool allowsPan(const QRectF& photo, QPointF step) const;
+    /// `photo` moved by the step along each axis on which it still covers the cell, and left where it is on the others.
+    QRectF panned(const QRectF& photo, QPointF step) const;
     /// `photo` scaled about the cell's centre, unless that makes it too large.
     QRectF pinched(const QRectF& photo, double factor) const;
     /// Both put the photo at the nearest place and zoom that are allowed.

@@ -55,11 +55,13 @@ TEST_P(CollageJourney, APickerThatFailsCountsAsACancelAndABrokenPhotoIsSkipped) 
 
 TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     openCollageWith({"quarters.png"}, profile());
-    // The line between the quarters goes with the finger.
+    // The line between the quarters goes across with the finger. The wide photo has no room to go down, so it stays
+    // where it covers the cell to its top.
     press(onScreen(topLeft));
     moveTo(onScreen(topLeft + QPoint(170, 60)));
-    EXPECT_THAT(seenAt(topLeft + QPoint(160, 50)), ColourNear(255, 0, 0));
-    EXPECT_THAT(seenAt(topLeft + QPoint(180, 70)), ColourNear(255, 255, 0));
+    EXPECT_THAT(seenAt(topLeft + QPoint(160, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPoint(180, -20)), ColourNear(0, 255, 0));
+    EXPECT_THAT(seenAt({topLeft.x() + 160.0, firstCell.top() + 40.0}), ColourNear(255, 0, 0));
     release();
     settle();
     EXPECT_THAT(seenAt(topLeft + QPoint(160, 20)), ColourNear(0, 0, 255));
