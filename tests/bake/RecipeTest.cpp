@@ -62,4 +62,17 @@ TEST(Svg, AnEdgeRingsTheWholeOutlineWithoutEnds) {
         EXPECT_EQ(qAlpha(at(outside.x(), outside.y())), 0) << outside.x() << ", " << outside.y();
 }
 
+TEST(Svg, ADetailPaintedInAColourOfDetailsLeavesTheEdgeStraight) {
+    // A red square with a dark bar that pokes 2 units past its right side. With the edge, a unit is a pixel.
+    const Svg picture = Svg::parse(R"(<svg viewBox="0 0 20 20"><rect x="5" y="5" width="10" height="10" fill="#f00"/>)"
+                                   R"(<rect x="9" y="9" width="8" height="2" fill="#333"/></svg>)");
+    const auto at = [](const Svg& edged, int x, int y) { return edged.rendered({24, 24}).pixel(x + 2, y + 2); };
+    const Svg bent = picture.edged(QColor(0x808080), 2);
+    const Svg straight = picture.edged(QColor(0x808080), 2, {QColor(0x333333)});
+    EXPECT_EQ(at(bent, 18, 10), qRgb(128, 128, 128));
+    EXPECT_EQ(qAlpha(at(straight, 18, 10)), 0);
+    EXPECT_EQ(at(straight, 16, 10), qRgb(0x33, 0x33, 0x33)) << "the bar itself is drawn";
+    EXPECT_EQ(at(straight, 16, 6), qRgb(128, 128, 128)) << "the edge runs on past it";
+}
+
 } // namespace

@@ -119,31 +119,41 @@ struct Gaps {
             for (int u = std::max(0, x - reach); u <= std::min(width - 1, x + reach); ++u)
                 visit(u, v, size_t(v) * width + u);
     }
+
+    /// The points of the outline that pass, in unbroken stretches.
+    std::vector<std::vector<size_t>> stretches(const std::function<bool(size_t)>& passes) const {
+        std::vector<std::vector<size_t>> found;
+        std::vector<bool> seen(gap.size());
+        for (size_t start = 0; start < gap.size(); ++start) {
+            if (gap[start] < 0 || seen[start] || !passes(start))
+                continue;
+            std::vector<size_t>& stretch = found.emplace_back(1, start);
+            seen[start] = true;
+            for (size_t next = 0; next < stretch.size(); ++next)
+                forEachNear(int(stretch[next] % width), int(stretch[next] / width), 1, [&](int, int, size_t at) {
+                    if (gap[at] >= 0 && !seen[at] && passes(at)) {
+                        seen[at] = true;
+                        stretch.push_back(at);
+                    }
+                });
+        }
+        return found;
+    }
+
+    /// Not even the corner of a pixel that stands out touches that point.
+    bool bare(size_t at) const { return gap[at] > 1.5; }
 };
 
 /// The points of the outline on a die-cut border, whose pale band the eye reads as a margin round the lettering or
-/// picture inside it: the band runs all the way round at a little distance, or at an even one. A pale part of the
-/// picture itself meets the outline somewhere, or widens and narrows.
+/// picture inside it: the band runs all the way round at a little distance, or at an even one, or runs on at an even
+/// one wherever no part of the picture reaches the outline. A pale part of the picture itself is small, or meets the
+/// outline somewhere, or widens and narrows.
 std::vector<bool> onADieCutBorder(const Gaps& gaps) {
     const std::vector<double>& gap = gaps.gap;
     const auto onTheBand = [](double own) { return own > 0 && own <= Gaps::widestBorder; };
     std::vector<bool> border(gap.size());
-    std::vector<bool> seen(gap.size());
-    for (size_t start = 0; start < gap.size(); ++start) {
-        if (gap[start] < 0 || seen[start])
-            continue;
-        std::vector<size_t> loop{start};
-        seen[start] = true;
-        bool allRound = true;
-        for (size_t next = 0; next < loop.size(); ++next) {
-            allRound = allRound && onTheBand(gap[loop[next]]);
-            gaps.forEachNear(int(loop[next] % gaps.width), int(loop[next] / gaps.width), 1, [&](int, int, size_t at) {
-                if (gap[at] >= 0 && !seen[at]) {
-                    seen[at] = true;
-                    loop.push_back(at);
-                }
-            });
-        }
+    for (const auto& loop : gaps.stretches([](size_t) { return true; })) {
+        const bool allRound = std::ranges::all_of(loop, [&](size_t at) { return onTheBand(gap[at]); });
         for (const size_t at : loop)
             border[at] = allRound;
     }
@@ -156,23 +166,54 @@ std::vector<bool> onADieCutBorder(const Gaps& gaps) {
         });
         border[at] = border[at] || evenly;
     }
+    // A long stretch of band between two places where the picture reaches the outline narrows towards each, but never
+    // widens past its usual width.
+    constexpr size_t longest = 6 * Gaps::widestBorder;
+    for (const auto& stretch : gaps.stretches([&](size_t at) { return gaps.bare(at); })) {
+        std::vector<double> own;
+        for (const size_t at : stretch)
+            own.push_back(gap[at]);
+        std::ranges::nth_element(own, own.begin() + own.size() / 2);
+        const double middle = own[own.size() / 2];
+        const double widest = std::ranges::max(own);
+        if (stretch.size() >= longest && widest <= Gaps::widestBorder && widest <= middle + even)
+            for (const size_t at : stretch)
+                border[at] = true;
+    }
     return border;
 }
 
-/// The share of the picture's outline that fades into the ground: where nothing that stands out lies so near that the
-/// eye joins the two, at the size of a tile, and no die-cut border holds it.
-double fadingShareOfOutline(const QImage& picture, QRgb ground) {
+/// How much of a picture's outline fades into the ground: where nothing that stands out lies so near that the eye
+/// joins the two, at the size of a tile, and no die-cut border holds it.
+struct Fading {
+    /// Of the whole outline.
+    double share = 0;
+    /// The longest stretch of outline that nothing that stands out touches and that fades somewhere along it: the edge
+    /// of a pale part of the picture that vanishes, however small it is.
+    int longestRun = 0;
+
+    bool keepsTheOutline() const { return share < 0.1 && longestRun < 8; }
+};
+
+Fading fadingOfOutline(const QImage& picture, QRgb ground) {
     constexpr double joined = 2;
     const Gaps gaps(picture, ground);
     const std::vector<bool> border = onADieCutBorder(gaps);
-    int outline = 0;
-    int fading = 0;
+    const auto fades = [&](size_t at) { return gaps.gap[at] > joined && !border[at]; };
+    Fading fading;
+    const size_t outline = std::ranges::count_if(gaps.gap, [](double own) { return own >= 0; });
     for (size_t at = 0; at < gaps.gap.size(); ++at)
-        if (gaps.gap[at] >= 0) {
-            ++outline;
-            fading += gaps.gap[at] > joined && !border[at];
-        }
-    return double(fading) / outline;
+        fading.share += fades(at);
+    fading.share /= double(outline);
+    for (const auto& run : gaps.stretches([&](size_t at) { return gaps.bare(at) && !border[at]; }))
+        if (std::ranges::any_of(run, fades))
+            fading.longestRun = std::max(fading.longestRun, int(run.size()));
+    return fading;
+}
+
+std::ostream& operator<<(std::ostream& out, const Fading& fading) {
+    return out << std::dec << int(std::lround(fading.share * 100)) << " % of the outline fades, " << fading.longestRun
+               << " px of it in a row";
 }
 
 } // namespace
@@ -234,7 +275,7 @@ TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
 }
 
 TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder) {
-    // At tile size: a red disc; the same in a white die-cut border; a disc half white, half red.
+    // At tile size, on white.
     const auto drawn = [](const std::function<void(QPainter&)>& draw) {
         QImage image(120, 120, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -244,36 +285,61 @@ TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder
         draw(painter);
         return image;
     };
-    const QRectF disc(16, 16, 88, 88);
-    const QImage red = drawn([&](QPainter& painter) {
-        painter.setBrush(Qt::red);
-        painter.drawEllipse(disc);
-    });
-    const QImage bordered = drawn([&](QPainter& painter) {
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(disc.adjusted(-6, -6, 6, 6));
-        painter.setBrush(Qt::red);
-        painter.drawEllipse(disc);
-    });
-    const QImage halfWhite = drawn([&](QPainter& painter) {
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(disc);
-        painter.setBrush(Qt::red);
-        painter.drawPie(disc, 90 * 16, 180 * 16);
-    });
-    EXPECT_EQ(fadingShareOfOutline(red, 0xFFFFFF), 0);
-    EXPECT_EQ(fadingShareOfOutline(bordered, 0xFFFFFF), 0);
-    EXPECT_GT(fadingShareOfOutline(halfWhite, 0xFFFFFF), 0.4);
+    const QPointF middle(60, 60);
+    const auto dot = [](QPainter& painter, const QColor& colour, QPointF centre, double radius) {
+        painter.setBrush(colour);
+        painter.drawEllipse(centre, radius, radius);
+    };
+    const auto withAnEar = [&](QPainter& painter) {
+        dot(painter, Qt::white, {92, 28}, 9);
+        dot(painter, Qt::red, middle, 44);
+    };
+    const struct {
+        const char* what;
+        std::function<void(QPainter&)> draw;
+        bool keeps;
+    } pictures[] = {
+        {"a red disc", [&](QPainter& painter) { dot(painter, Qt::red, middle, 44); }, true},
+        {"a red disc in a white die-cut border",
+         [&](QPainter& painter) {
+             dot(painter, Qt::white, middle, 50);
+             dot(painter, Qt::red, middle, 44);
+         },
+         true},
+        {"the same with a red knob on the border",
+         [&](QPainter& painter) {
+             dot(painter, Qt::white, middle, 50);
+             dot(painter, Qt::red, middle, 44);
+             dot(painter, Qt::red, {60, 12}, 4);
+         },
+         true},
+        {"a disc half white, half red",
+         [&](QPainter& painter) {
+             dot(painter, Qt::white, middle, 44);
+             painter.setBrush(Qt::red);
+             painter.drawPie(QRectF(16, 16, 88, 88), 90 * 16, 180 * 16);
+         },
+         false},
+        {"a red disc with a small white ear", withAnEar, false},
+    };
+    for (const auto& [what, draw, keeps] : pictures) {
+        const Fading fading = fadingOfOutline(drawn(draw), 0xFFFFFF);
+        EXPECT_EQ(fading.keepsTheOutline(), keeps) << what << ": " << fading;
+    }
+    EXPECT_LT(fadingOfOutline(drawn(withAnEar), 0xFFFFFF).share, 0.1) << "the whole ear vanishes, yet it is small";
 }
 
-TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhitePhoto) {
+TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhiteOrCreamPhoto) {
     for (const QString& key : ShapesEmbed.keys()) {
         const Picture picture = ShapesEmbed.at(key);
         // As large as a tile shows it.
         const QImage image = picture.image(picture.size().scaled(120, 120, Qt::KeepAspectRatio))
                                  .toQImage()
                                  .convertToFormat(QImage::Format_ARGB32);
-        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu})
-            EXPECT_LT(fadingShareOfOutline(image, ground), 0.1) << qPrintable(key) << " on " << std::hex << ground;
+        // The plate, a white photo, and a beige wall or sand.
+        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu, 0xF5EBD7u}) {
+            const Fading fading = fadingOfOutline(image, ground);
+            EXPECT_TRUE(fading.keepsTheOutline()) << qPrintable(key) << " on " << std::hex << ground << ": " << fading;
+        }
     }
 }

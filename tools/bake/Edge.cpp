@@ -43,8 +43,9 @@ QString renamed(const QString& name, QString value) {
 }
 
 /// Every shape of the body in the edge's colour, widened by the width all round: together, the picture's silhouette
-/// grown by the width, so that the contour runs round the whole outline without ends.
-QString contourOf(const QString& body, const QColor& edge, double width) {
+/// grown by the width, so that the contour runs round the whole outline without ends. A shape painted only in the
+/// colours of details is left out, so that a detail that pokes a little past the outline does not bend the contour.
+QString contourOf(const QString& body, const QColor& edge, double width, const QList<QColor>& details) {
     // The contour's own, round, lines and joins: a widened shape is the shape grown by a disc.
     static const QStringList ownPaint{"fill",           "stroke",          "stroke-width",
                                       "stroke-linecap", "stroke-linejoin", "stroke-miterlimit"};
@@ -75,8 +76,11 @@ QString contourOf(const QString& body, const QColor& edge, double width) {
         }
         if (!shape)
             continue;
-        const bool filled = shows(paint.fill);
-        const bool stroked = shows(paint.stroke);
+        const auto outlines = [&](const QString& colour) {
+            return shows(colour) && !details.contains(QColor::fromString(colour));
+        };
+        const bool filled = outlines(paint.fill);
+        const bool stroked = outlines(paint.stroke);
         writer.writeAttribute("fill", filled ? edge.name() : "none");
         writer.writeAttribute("stroke", filled || stroked ? edge.name() : "none");
         writer.writeAttribute("stroke-width", QString::number((stroked ? paint.strokeWidth : 0) + 2 * width));
@@ -88,7 +92,8 @@ QString contourOf(const QString& body, const QColor& edge, double width) {
 
 } // namespace
 
-Svg Svg::edged(const QColor& colour, double width) const {
+Svg Svg::edged(const QColor& colour, double width, const QList<QColor>& details) const {
     const QString group = R"(<g stroke-linejoin="round" stroke-linecap="round">)";
-    return {box.adjusted(-width, -width, width, width), group + contourOf(body, colour, width) + "</g>" + body};
+    return {box.adjusted(-width, -width, width, width),
+            group + contourOf(body, colour, width, details) + "</g>" + body};
 }

@@ -27,6 +27,13 @@ Artwork fromSource(const Recipe& recipe) {
     return generator->second(recipe);
 }
 
+QColor colourNamed(const QString& name) {
+    const QColor colour = QColor::fromString(name);
+    if (!colour.isValid())
+        throw std::invalid_argument(name.toStdString() + " is not a colour");
+    return colour;
+}
+
 } // namespace
 
 Generator::Generator(const QString& name, Function function) {
@@ -41,13 +48,14 @@ Artwork bake(const Recipe& recipe) {
     Svg svg = Svg::parse(QString::fromUtf8(artwork.bytes));
     svg.body.replace("currentColor", recipe.options.value("color", "#000"));
     if (recipe.options.contains("edge")) {
-        const QColor edge = QColor::fromString(recipe.options["edge"]);
-        if (!edge.isValid())
-            throw std::invalid_argument(recipe.options["edge"].toStdString() + " is not a colour");
+        const QColor edge = colourNamed(recipe.options["edge"]);
+        QList<QColor> details;
+        for (const QString& name : recipe.options.value("details").split(',', Qt::SkipEmptyParts))
+            details << colourNamed(name);
         // About as thick as the contours that the emoji set draws itself.
         constexpr double share = 0.025;
         const QSizeF drawn = svg.trimmed().box.size();
-        svg = svg.edged(edge, share * std::max(drawn.width(), drawn.height()));
+        svg = svg.edged(edge, share * std::max(drawn.width(), drawn.height()), details);
     }
     if (recipe.options.contains("trim"))
         svg = svg.trimmed(recipe.option("trim", 0));
