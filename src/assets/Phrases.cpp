@@ -129,11 +129,19 @@ bool startsLine(char32_t c) {
     return c == U'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+bool matchesAt(const Characters& text, qsizetype from, std::u32string_view word) {
+    if (from < 0 || from + qsizetype(word.size()) > text.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (text[from + qsizetype(i)] != word[i])
+            return false;
+    return true;
+}
+
 bool insideCompound(const Characters& text, qsizetype i) {
     for (const std::u32string_view compound : compounds)
-        for (qsizetype from = std::max<qsizetype>(0, i - qsizetype(compound.size()) + 1); from < i; ++from)
-            if (std::u32string_view(reinterpret_cast<const char32_t*>(text.letters.constData()) + from,
-                                    std::min<size_t>(compound.size(), size_t(text.size() - from))) == compound)
+        for (qsizetype from = i - qsizetype(compound.size()) + 1; from < i; ++from)
+            if (matchesAt(text, from, compound))
                 return true;
     return false;
 }
@@ -168,7 +176,8 @@ Phrasing phrasingOf(const Characters& text) {
     return phrasing;
 }
 
-/// The places in UTF-16 where the ICU iterator for `locale` ends a segment.
+/// The places in UTF-16 where ICU's dictionary ends a word, or else where ICU lets a line break by the strict rules of
+/// Japanese. Without ICU's data every place is one.
 std::vector<bool> icuBoundaries(const QString& text, bool words) {
     std::vector<bool> found(text.size() + 1, false);
     UErrorCode status = U_ZERO_ERROR;
@@ -187,15 +196,6 @@ std::vector<bool> icuBoundaries(const QString& text, bool words) {
 /// Whether the particle at `i` is one, and not the start of できる or です.
 bool isParticleAt(const Characters& text, qsizetype i) {
     return has(particles, text[i]) && !(text[i] == U'で' && has(U"きすし", text[i + 1]));
-}
-
-bool matchesAt(const Characters& text, qsizetype from, std::u32string_view word) {
-    if (from < 0 || from + qsizetype(word.size()) > text.size())
-        return false;
-    for (size_t i = 0; i < word.size(); ++i)
-        if (text[from + qsizetype(i)] != word[i])
-            return false;
-    return true;
 }
 
 /// Whether a break before the character `i`, inside a phrase, parts two words or a word from its ending. `icuWord`

@@ -21,8 +21,8 @@ Q_IMPORT_QML_PLUGIN(Zolvani_PopupsPlugin)
 
 namespace {
 
-constexpr int cellSide = 540;
-constexpr int columns = 8;
+constexpr int cellSide = 420;
+constexpr int columns = 10;
 
 /// The ids of the bundle's messages, in the order of its English file.
 QStringList messageIds() {
