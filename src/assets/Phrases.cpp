@@ -1,7 +1,9 @@
 #include "assets/Phrases.h"
 
 #include <QList>
+#include <memory>
 #include <string_view>
+#include <unicode/brkiter.h>
 
 namespace {
 
@@ -15,6 +17,14 @@ constexpr std::u32string_view carriesOn = U"ー々ゝゞヽヾ゛゜ぁぃぅぇ
 constexpr std::u32string_view particles = U"をのでにとがはへもや";
 /// Punctuation after which a new phrase begins.
 constexpr std::u32string_view stops = U"、。，．！？：；…‥,.!?:;";
+/// What never begins a line besides stops, closing marks and the marks that carry on: the middle dot and dashes.
+constexpr std::u32string_view neverFirst = U"・･‐〜～゠–";
+/// Kana words that the dictionary cuts, and that may begin or end a line inside a phrase: 応援ありがとう / ございます.
+constexpr std::u32string_view kanaWords[] = {U"ありがとう", U"ございます", U"ください"};
+/// Prefixes of politeness, which lead into the word after them: お試し.
+constexpr std::u32string_view prefixes = U"おご";
+/// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り.
+constexpr std::u32string_view compounds[] = {U"気に入"};
 
 bool has(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -55,12 +65,32 @@ bool isWord(Kind kind) {
     return kind == Kind::Kanji || kind == Kind::Katakana;
 }
 
+/// A word's own letters, as against kana endings, punctuation and spaces; Latin letters and digits count too.
+bool isWordLetter(char32_t c) {
+    const Kind kind = kindOf(c);
+    return isWord(kind) || (kind == Kind::Other && QChar::isLetterOrNumber(c));
+}
+
+bool isLetter(char32_t c) {
+    const Kind kind = kindOf(c);
+    return kind == Kind::Hiragana || isWordLetter(c);
+}
+
+bool neverBegins(char32_t c) {
+    const Kind kind = kindOf(c);
+    return has(carriesOn, c) || has(neverFirst, c) || kind == Kind::Stop || kind == Kind::Closing || kind == Kind::Mark;
+}
+
+bool isNumberPart(char32_t c) {
+    return QChar::isDigit(c) || c == U'%';
+}
+
 /// Whether one phrase ends after `a` and the next begins with `b`. `before` is the character before `a`, and `hasWord`
 /// tells whether the phrase of `a` holds a word yet: kana before its first word lead into that word, as in もう一度 or
 /// お試し.
 bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, bool hasWord) {
     const Kind next = kindOf(b);
-    if (has(carriesOn, b) || next == Kind::Closing || next == Kind::Stop || next == Kind::Mark)
+    if (neverBegins(b))
         return false;
     switch (kindOf(a)) {
     case Kind::Stop: return true;
@@ -76,28 +106,199 @@ bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, bool hasWord) {
     }
 }
 
-} // namespace
+/// The text's characters and where each begins in UTF-16.
+struct Characters {
+    explicit Characters(const QString& text) : letters(text.toUcs4()) {
+        starts.reserve(letters.size() + 1);
+        qsizetype at = 0;
+        for (const uint c : letters) {
+            starts << at;
+            at += QChar::requiresSurrogates(c) ? 2 : 1;
+        }
+        starts << at;
+    }
 
-QString keepJapanesePhrasesWhole(const QString& text) {
-    const QList<uint> characters = text.toUcs4();
-    QList<char32_t> joined;
-    joined.reserve(characters.size() * 2);
+    qsizetype size() const { return letters.size(); }
+    char32_t operator[](qsizetype i) const { return i >= 0 && i < letters.size() ? letters[i] : U'\n'; }
+
+    QList<uint> letters;
+    QList<qsizetype> starts;
+};
+
+bool startsLine(char32_t c) {
+    return c == U'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool matchesAt(const Characters& text, qsizetype from, std::u32string_view word) {
+    if (from < 0 || from + qsizetype(word.size()) > text.size())
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        if (text[from + qsizetype(i)] != word[i])
+            return false;
+    return true;
+}
+
+bool insideCompound(const Characters& text, qsizetype i) {
+    for (const std::u32string_view compound : compounds)
+        for (qsizetype from = i - qsizetype(compound.size()) + 1; from < i; ++from)
+            if (matchesAt(text, from, compound))
+                return true;
+    return false;
+}
+
+/// Where the phrases of a text end, by the rules above.
+struct Phrasing {
+    /// For each character, whether a phrase ends before it.
+    std::vector<bool> ends;
+    /// For each character, whether it is a space that holds what is around it together: a particle after a Latin
+    /// word, as in "Zolvani に", and a counter after its number, as in "%2 枚".
+    std::vector<bool> holds;
+};
+
+Phrasing phrasingOf(const Characters& text) {
+    Phrasing phrasing{std::vector<bool>(text.size(), false), std::vector<bool>(text.size(), false)};
     bool hasWord = false;
-    for (qsizetype i = 0; i < characters.size(); ++i) {
-        const char32_t a = i > 0 ? characters[i - 1] : U'\n';
-        const char32_t b = characters[i];
-        if (a == U'\n' || a == QChar::LineSeparator || a == QChar::ParagraphSeparator) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char32_t a = text[i - 1];
+        const char32_t b = text[i];
+        if (startsLine(a)) {
             hasWord = false;
-        } else if (kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap) {
-            if (phraseEndsBetween(i > 1 ? characters[i - 2] : U' ', a, b, hasWord))
-                hasWord = false;
-            else if (kindOf(b) != Kind::Mark && (isJapanese(a) || isJapanese(b)))
-                joined << wordJoiner;
+        } else if (kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap && !insideCompound(text, i) &&
+                   phraseEndsBetween(text[i - 2], a, b, hasWord)) {
+            phrasing.ends[size_t(i)] = true;
+            hasWord = false;
         }
         hasWord = hasWord || isWord(kindOf(b)) || kindOf(b) == Kind::Other;
-        // A space leaves the phrase open: the particle after a Latin word stays with it, as in "Zolvani に".
-        const bool particleFollows = i + 1 < characters.size() && kindOf(characters[i + 1]) == Kind::Hiragana;
-        joined << (b == U' ' && hasWord && particleFollows ? noBreakSpace : b);
+        const char32_t next = text[i + 1];
+        phrasing.holds[size_t(i)] = b == U' ' && ((hasWord && kindOf(next) == Kind::Hiragana) ||
+                                                  (isNumberPart(a) && kindOf(next) == Kind::Kanji));
+    }
+    return phrasing;
+}
+
+/// The places in UTF-16 where ICU's dictionary ends a word, or else where ICU lets a line break by the strict rules of
+/// Japanese. Without ICU's data every place is one.
+std::vector<bool> icuBoundaries(const QString& text, bool words) {
+    std::vector<bool> found(text.size() + 1, false);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale japanese(words ? "ja" : "ja@lb=strict");
+    std::unique_ptr<icu::BreakIterator> iterator(words ? icu::BreakIterator::createWordInstance(japanese, status)
+                                                       : icu::BreakIterator::createLineInstance(japanese, status));
+    if (U_FAILURE(status))
+        return std::vector<bool>(text.size() + 1, true);
+    const icu::UnicodeString units(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    iterator->setText(units);
+    for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next())
+        found[size_t(at)] = true;
+    return found;
+}
+
+/// Whether the particle at `i` is one, and not the start of できる or です.
+bool isParticleAt(const Characters& text, qsizetype i) {
+    return has(particles, text[i]) && !(text[i] == U'で' && has(U"きすし", text[i + 1]));
+}
+
+/// Whether a break before the character `i`, inside a phrase, parts two words or a word from its ending. `icuWord`
+/// tells whether the dictionary ends a word there, as between the words of a compound: オンライン / ギャラリー.
+bool partsWords(const Characters& text, qsizetype i, bool icuWord, const std::vector<bool>& phraseEnds) {
+    const char32_t a = text[i - 1];
+    const char32_t b = text[i];
+    for (const std::u32string_view word : kanaWords)
+        if (matchesAt(text, i, word) || matchesAt(text, i - qsizetype(word.size()), word))
+            return true;
+    if (isWordLetter(a) && isWordLetter(b))
+        return icuWord && !(isNumberPart(a) && !isNumberPart(b));
+    if (isWordLetter(a)) {
+        if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
+            return false;
+        // A prefix leads into the word after it: もう一度 / お試しください.
+        if (has(prefixes, b) && isWordLetter(text[i + 1]))
+            return true;
+        // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な.
+        qsizetype end = i;
+        while (kindOf(text[end]) == Kind::Hiragana)
+            ++end;
+        return icuWord && (end >= text.size() || phraseEnds[size_t(end)] || !isLetter(text[end]));
+    }
+    if (kindOf(a) != Kind::Hiragana)
+        return false;
+    qsizetype first = i - 1;
+    while (!phraseEnds[size_t(first)] && kindOf(text[first - 1]) == Kind::Hiragana)
+        --first;
+    // Between a word's ending and the next word, as in 有効な / メールアドレス, unless the kana are a prefix.
+    if (isWordLetter(b))
+        return !phraseEnds[size_t(first)] && isWordLetter(text[first - 1]) && !(first == i - 1 && has(prefixes, a));
+    // After a word's particles, as in 以上に / してください.
+    if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
+        return false;
+    qsizetype particle = i;
+    while (particle > i - 2 && isParticleAt(text, particle - 1))
+        --particle;
+    return particle < i && isWordLetter(text[particle - 1]);
+}
+
+} // namespace
+
+std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
+    const Characters characters(text);
+    const Phrasing phrasing = phrasingOf(characters);
+    const std::vector<bool> allowed = icuBoundaries(text, false);
+    const std::vector<bool> icuWords = icuBoundaries(text, true);
+
+    std::vector<LineBreak> breaks(text.size() + 1, LineBreak::Never);
+    breaks.back() = LineBreak::Phrase;
+    for (qsizetype i = 1; i < characters.size(); ++i) {
+        const char32_t a = characters[i - 1];
+        const char32_t b = characters[i];
+        const auto at = size_t(characters.starts[i]);
+        if (!allowed[at] || neverBegins(b) || kindOf(a) == Kind::Opening || kindOf(b) == Kind::Gap ||
+            insideCompound(characters, i) || (isNumberPart(a) && kindOf(b) == Kind::Kanji))
+            continue;
+        if (kindOf(a) == Kind::Gap)
+            breaks[at] = a == noBreakSpace || phrasing.holds[size_t(i - 1)] ? LineBreak::Never : LineBreak::Phrase;
+        else if (phrasing.ends[size_t(i)] || !(isJapanese(a) || isJapanese(b)))
+            breaks[at] = LineBreak::Phrase;
+        else
+            breaks[at] = partsWords(characters, i, icuWords[at], phrasing.ends) ? LineBreak::Word : LineBreak::Letter;
+    }
+
+    // No break inside a phrase leaves a letter alone, as ん。 or が would be on a line of their own.
+    const auto lettersBetween = [&](qsizetype from, qsizetype to) {
+        int count = 0;
+        for (qsizetype i = from; i < to; ++i)
+            count += isLetter(characters[i]) ? 1 : 0;
+        return count;
+    };
+    qsizetype phraseStart = 0;
+    for (qsizetype i = 1; i < characters.size(); ++i) {
+        const auto at = size_t(characters.starts[i]);
+        if (breaks[at] == LineBreak::Phrase) {
+            phraseStart = i;
+            continue;
+        }
+        if (breaks[at] == LineBreak::Never)
+            continue;
+        qsizetype phraseEnd = i + 1;
+        while (phraseEnd < characters.size() && breaks[size_t(characters.starts[phraseEnd])] != LineBreak::Phrase)
+            ++phraseEnd;
+        if (lettersBetween(phraseStart, i) < 2 || lettersBetween(i, phraseEnd) < 2)
+            breaks[at] = LineBreak::Never;
+    }
+    return breaks;
+}
+
+QString keepJapanesePhrasesWhole(const QString& text) {
+    const Characters characters(text);
+    const Phrasing phrasing = phrasingOf(characters);
+    QList<char32_t> joined;
+    joined.reserve(characters.size() * 2);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const char32_t a = characters[i - 1];
+        const char32_t b = characters[i];
+        if (!startsLine(a) && kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap && kindOf(b) != Kind::Mark &&
+            !phrasing.ends[size_t(i)] && (isJapanese(a) || isJapanese(b)))
+            joined << wordJoiner;
+        joined << (phrasing.holds[size_t(i)] ? noBreakSpace : b);
     }
     return QString::fromUcs4(joined.constData(), joined.size());
 }

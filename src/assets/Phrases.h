@@ -1,6 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <vector>
+
+/// How well a line of Japanese may end at a place between two characters, from worst to best.
+enum class LineBreak {
+    /// Japanese line breaking forbids it: the next character never begins a line (。、ー, small kana, closing marks),
+    /// the one before never ends one (opening marks), a number would leave its counter, or a letter would stand alone.
+    Never,
+    /// Allowed, though it parts the sounds of one word or ending.
+    Letter,
+    /// Between two words of one phrase, or a word and the kana ending after it: インストール / されていません.
+    Word,
+    /// Between two phrases, or after a space.
+    Phrase,
+};
+
+/// One place before each UTF-16 unit of `text` and one after its end, which is a `Phrase` break; the first is `Never`.
+/// A place inside a character (between the halves of a surrogate pair) is `Never`.
+std::vector<LineBreak> japaneseLineBreaks(const QString& text);
 
 /// Japanese may break a line between almost any two characters, yet a reader expects a text to wrap between its
 /// phrases: a word with the particles and endings that follow it. This puts a word joiner (U+2060) between the

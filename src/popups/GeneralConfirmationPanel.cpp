@@ -1,5 +1,7 @@
 #include "popups/GeneralConfirmationPanel.h"
 
+#include "assets/TextLines.h"
+
 namespace {
 
 constexpr int fadeMs = 200;
@@ -35,6 +37,10 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
             emit toastGone();
         });
     });
+}
+
+QString GeneralConfirmationPanel::linesFor(const QFont& font, double width) const {
+    return wrappedLines(m_message, font, width).join(u'\n');
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {

@@ -41,14 +41,11 @@ Item {
                         color: Theme.inkOnDark
                     }
 
-                    Label {
+                    MessageLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, Metrics.w(400))
-                        text: view.presenter.message
+                        text: view.presenter.linesFor(font, Metrics.w(400))
+                        Accessible.name: view.presenter.message
                         color: Theme.inkOnDark
-                        font.pixelSize: Theme.fontLarge
-                        wrapMode: Text.Wrap
-                        elide: Text.ElideNone
                     }
                 }
             }
@@ -61,16 +58,14 @@ Item {
         Dialog {
             cardWidth: Metrics.w(400)
 
-            Label {
+            MessageLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Metrics.w(320)
                 topPadding: Metrics.v(45)
                 bottomPadding: Metrics.v(45)
-                text: view.presenter.message
+                text: view.presenter.linesFor(font, Metrics.w(320))
+                Accessible.name: view.presenter.message
                 color: Theme.toast
-                font.pixelSize: Theme.fontLarge
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
             }
 
             Rectangle {
@@ -101,6 +96,15 @@ Item {
                 }
             }
         }
+    }
+
+    // The message as the presenter breaks it into lines, as wide as the longest.
+    component MessageLabel: Label {
+        objectName: "message"
+        font.pixelSize: Theme.fontLarge
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.FixedSize
+        elide: Text.ElideNone
     }
 
     component AnswerButton: MyTextButton {
