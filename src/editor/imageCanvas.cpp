@@ -3,6 +3,7 @@
 #include "core/PublicVarsList.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -22,10 +23,14 @@ imageCanvas::imageCanvas(const PublicVarsList& gLength)
     : m_area(0, gLength.topMenuHeight, gLength.applicationWidth, gLength.imageCanvasWithTopMenuHeight) {}
 
 void imageCanvas::setImageOriginal(const Image& image) {
-    const bool isResized = image.size() != m_imageOriginal.size();
+    const bool isRecut = !m_laidOut.isEmpty() && !image.isNull() && std::abs(image.width() - m_laidOut.width()) <= 1 &&
+                         std::abs(image.height() - m_laidOut.height()) <= 1;
+    const bool isResized = !isRecut && image.size() != m_laidOut;
     if (isResized)
         settle();
     m_imageOriginal = image;
+    if (!isRecut)
+        m_laidOut = image.size();
     emit sourceChanged();
     if (zoom() == 1)
         place(Placement::centred(pictureSize(), m_area.size(), 1));

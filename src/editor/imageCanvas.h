@@ -74,9 +74,14 @@ private:
 
     Tween::Step stepTowards(QRectF area, Target target);
     void place(const Placement& placement);
-    QSizeF pictureSize() const { return m_imageOriginal.size(); }
+    /// The size that the picture is laid out at.
+    QSizeF pictureSize() const { return m_laidOut; }
 
     Image m_imageOriginal;
+    /// The picture's size, or that of the one before where the two are a pixel apart: a fit cuts its sides to whole
+    /// pixels, so a preview and the step applied from it can show the same picture at sizes a pixel apart, and laid out
+    /// afresh the picture would move as the user taps Apply.
+    QSize m_laidOut;
     Image m_painting;
     HostedView m_toolLayer;
     QRectF m_area;

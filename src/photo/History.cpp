@@ -44,6 +44,7 @@ void History::changeHistoryAction(int index) {
         return;
     }
     m_displayedBitmapData = displayCopyOf(image);
+    m_displayFit = displayFitIn(image.size(), m_gLength.displayBox());
     m_readedBitmapData = image;
     m_currentAction = index;
     emit history_readed();
@@ -77,6 +78,7 @@ void History::addHistory(HistoryEntry entry, const Image& displayCopy) {
 
     m_readedBitmapData = entry.actionImage;
     m_displayedBitmapData = displayCopy;
+    m_displayFit = displayFitIn(entry.actionImage.size(), m_gLength.displayBox());
     m_currentAction = static_cast<int>(m_historyList.size());
     if (!m_snapshotFolder.isEmpty())
         moveToFile(entry);
@@ -107,6 +109,7 @@ Image History::readActionImage(int index) const {
 void History::releaseWorkingImages() {
     m_readedBitmapData = {};
     m_displayedBitmapData = {};
+    m_displayFit = {};
     m_currentAction = 0;
     emit cleared();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EditState.h"
+#include "imaging/blocks/DisplayFit.h"
 #include "raster/Image.h"
 
 #include <QObject>
@@ -36,6 +37,8 @@ public:
     const Image& readedBitmapData() const { return m_readedBitmapData; }
     /// Its copy that fits the display box.
     const Image& displayedBitmapData() const { return m_displayedBitmapData; }
+    /// How that copy shows the working image, with the scale that turns its pixels into the working image's.
+    const DisplayFit& displayFit() const { return m_displayFit; }
     /// An image as its display copy would be, for a preview that has changed its size.
     Image displayCopyOf(const Image& image) const;
 
@@ -82,4 +85,5 @@ private:
     QString m_snapshotFolder;
     Image m_readedBitmapData;
     Image m_displayedBitmapData;
+    DisplayFit m_displayFit;
 };

@@ -44,7 +44,29 @@ TEST(PaintingCanvas, AStrokeThatLeavesThePictureGoesOnFromWhereItLeft) {
 TEST(PaintingCanvas, ClearAreasComeOutWhite) {
     const PaintingCanvas layers(Image::transparent(shownSize), Image::transparent(shownSize));
     const Image clear = Image::transparent(shownSize * 2);
-    EXPECT_EQ(layers.composeEffect(clear, clear), flat(shownSize * 2, 0xFFFFFF));
+    EXPECT_EQ(layers.composeEffect(clear, clear, 2), flat(shownSize * 2, 0xFFFFFF));
+}
+
+// The display copy of a 5 MP portrait is 602 x 803, a hair short of 603 x 804: a dab near its right edge lands on the
+// photo at the fit's scale, not at the photo's width over the copy's, which is larger.
+TEST(PaintingCanvas, WhatIsPaintedLandsOnThePhotoAtTheDisplayCopysScale) {
+    const QSize shown(602, 803);
+    PaintingCanvas layers(flat(shown, 0xFFFFFF), flat(shown, 0));
+    layers.createBrush(40, 1);
+    layers.tap({550, 400});
+    const double scale = 2560 / 804.0;
+    const Image result = layers.composeEffect(flat({1920, 2560}, 0xFFFFFF), flat({1920, 2560}, 0), scale);
+    double sum = 0;
+    double weight = 0;
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            const int painted = 255 - qRed(result.pixel(x, y));
+            sum += x * painted;
+            weight += painted;
+        }
+    }
+    ASSERT_GT(weight, 0);
+    EXPECT_NEAR(sum / weight + 0.5, 550 * scale, 0.5);
 }
 
 TEST(PaintingCanvas, TheFlashSpotFixChangesOnlyWhereItIsStamped) {
@@ -63,7 +85,7 @@ TEST(PaintingCanvas, TheFlashSpotFixChangesOnlyWhereItIsStamped) {
     layers.setErase(true);
     layers.tap({150, 50});
 
-    const Image result = layers.composeTouchUp(photo);
+    const Image result = layers.composeTouchUp(photo, 4);
     EXPECT_LT(qBlue(result.pixel(200, 200)), 200);
     EXPECT_LE(colourDistance(result.pixel(200, 200), layers.shown().pixel(50, 50)), 4);
     EXPECT_EQ(result.pixel(600, 200), 0xFFFFFFFF);

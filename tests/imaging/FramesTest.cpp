@@ -28,9 +28,9 @@ struct Drawn {
 
 Drawn previewAndSaved(const PhoneShot& shot, FrameEntry row, std::optional<double> share) {
     row.isBig = false;
-    const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size(), share);
+    const Image preview = FramesAction::drawnFor(shot.display, row, shot.fit, share);
     row.isBig = true;
-    Image saved = FramesAction::drawnFor(shot.photo, row, shot.display.size(), share);
+    Image saved = FramesAction::drawnFor(shot.photo, row, shot.fit, share);
     const Likeness alike =
         likeness(preview, saved, savedPerPreviewPixel(row, preview.size(), saved.size(), shot.scale()));
     return {std::move(saved), alike};
@@ -203,7 +203,7 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
     const PhoneShot shot;
     const qint64 shorter = std::min(shot.photo.width(), shot.photo.height());
     for (FrameEntry row : frameCatalogue()) {
-        const auto [saved, alike] = previewAndSaved(shot, row, FramesAction::startShare(shot.display.size(), row));
+        const auto [saved, alike] = previewAndSaved(shot, row, FramesAction::startShare(shot.fit.size, row));
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
         const qint64 pixels = qint64(saved.width()) * saved.height();
@@ -214,23 +214,23 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAndKeepsThePhotosPixels) {
     }
 }
 
-// A card's window slides along the display copy, which on a portrait the fit cut a hair short of a row: at any place
-// on the slider the saved card shows the window where its preview did, and the card around it as the preview drew it.
+// A card's window slides along the display copy, whose sides the fit may have cut a hair short of a pixel: at any
+// place on the slider the saved card shows the window where its preview did, and the card around it as the preview
+// drew it.
 TEST(Frames, ASavedCardShowsItsPreviewsWindowOnPortraitsAndLandscapes) {
-    const QSize landscape = workingPhotoSize();
-    for (const QSize size : {landscape, landscape.transposed()}) {
+    for (const QSize size : workingPhotoSizes()) {
         const PhoneShot shot(size);
         for (FrameEntry row : frameCatalogue()) {
             if (row.method != FrameMethod::Polaroid && row.method != FrameMethod::PolaroidNew &&
                 row.method != FrameMethod::PolaroidAcpect)
                 continue;
-            const std::optional<double> start = FramesAction::startShare(shot.display.size(), row);
+            const std::optional<double> start = FramesAction::startShare(shot.fit.size, row);
             const std::vector<std::optional<double>> shares =
                 start ? std::vector<std::optional<double>>{0.0, start, 1.0} : std::vector<std::optional<double>>{{}};
             for (const std::optional<double> share : shares) {
                 const Likeness alike = previewAndSaved(shot, row, share).alike;
-                const std::string where = row.name.toStdString() + " at " + std::to_string(share.value_or(-1)) +
-                                          " on " + std::to_string(size.width()) + " x " + std::to_string(size.height());
+                const std::string where =
+                    row.name.toStdString() + " at " + std::to_string(share.value_or(-1)) + " on " + nameOf(size);
                 EXPECT_LE(alike.mean, 1) << where << " with " << alike;
                 EXPECT_LE(alike.p99, 8) << where << " with " << alike;
             }
@@ -257,10 +257,9 @@ TEST(Frames, TheSavedFrameLooksLikeItsPreviewAtTheLargestAmount) {
             continue;
         row.amount = row.method == FrameMethod::BasicBorder ? 150 : 100;
         row.isBig = false;
-        const Image preview = FramesAction::drawnFor(shot.display, row, shot.display.size());
+        const Image preview = FramesAction::drawnFor(shot.display, row, shot.fit);
         row.isBig = true;
-        const Likeness alike =
-            likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.display.size()), shot.scale());
+        const Likeness alike = likeness(preview, FramesAction::drawnFor(shot.photo, row, shot.fit), shot.scale());
         EXPECT_LE(alike.mean, 3) << qPrintable(row.name);
         EXPECT_LE(alike.p99, 24) << qPrintable(row.name);
     }

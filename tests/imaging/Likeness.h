@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/blocks/DisplayFit.h"
 #include "imaging/blocks/ImageUtils.h"
 #include "raster/Blend.h"
 #include "raster/Fill.h"
@@ -8,6 +9,8 @@
 #include "support/Pictures.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 /// A working photo as a phone takes it: a clear sky above land with blotches and shapes with hard edges at several
 /// sizes, and grain. A flat or smooth picture would look alike at any size and hide a size that does not follow it.
@@ -28,9 +31,12 @@ inline Image photoLike(QSize size) {
     return blended(picture, greyNoise(size, ++seed, 0, 255), {.mode = Blend::Overlay, .alpha = 0.03});
 }
 
+/// The display box of the default device.
+constexpr QSize displayBox(620, 804);
+
 /// The display copy that the editor shows of a working photo on the default device.
 inline Image displayCopyOf(const Image& photo) {
-    return ImageUtils::matrixResizeImage(photo, QSizeF(620, 804), {.ground = ImageUtils::onWhite});
+    return ImageUtils::matrixResizeImage(photo, QSizeF(displayBox), {.ground = ImageUtils::onWhite});
 }
 
 inline std::ostream& operator<<(std::ostream& out, const Likeness& seen) {
@@ -47,13 +53,27 @@ inline QSize workingPhotoSize() {
 #endif
 }
 
+/// Working photos whose display copies the fit cuts in each way that it can: a phone's 12 MP landscape, along neither
+/// side; its portrait, a hair short of a row; the 5 MP copy of that portrait, short of a column and of a row; and a
+/// 9:16 one. A sanitised build takes the 12 MP ones at half their sides, which the fit cuts alike.
+inline std::vector<QSize> workingPhotoSizes() {
+    const QSize landscape = workingPhotoSize();
+    return {landscape, landscape.transposed(), {1920, 2560}, {1440, 2560}};
+}
+
+inline std::string nameOf(QSize size) {
+    return std::to_string(size.width()) + " x " + std::to_string(size.height());
+}
+
 /// A working photo and the display copy that shows it.
 struct PhoneShot {
-    explicit PhoneShot(QSize size = {4032, 3024}) : photo(photoLike(size)), display(displayCopyOf(photo)) {}
+    explicit PhoneShot(QSize size = {4032, 3024})
+        : photo(photoLike(size)), display(displayCopyOf(photo)), fit(displayFitIn(size, displayBox)) {}
 
     /// How many of the photo's pixels stand for one of the display copy's.
-    double scale() const { return static_cast<double>(photo.width()) / display.width(); }
+    double scale() const { return fit.scale; }
 
     Image photo;
     Image display;
+    DisplayFit fit;
 };

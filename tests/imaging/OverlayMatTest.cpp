@@ -63,9 +63,10 @@ TEST_P(OverlayMat, NoSizeGivesThePlainMatAndNoStrengthThePhoto) {
 INSTANTIATE_TEST_SUITE_P(Pictures, OverlayMat, testing::Values("half.svg", "half.png"));
 
 TEST(OverlayMats, SavedLikeTheirPreviews) {
-    // A portrait's display copy lost most of a row to the fit, so it is a little short of the photo's proportions: a
-    // shape placed on the photo's own middle, or a pattern that followed the photo down, would lie a pixel lower.
-    for (const QSize size : {QSize(4032, 3024), QSize(3024, 4032)}) {
+    // The fit cut a portrait's display copy most of a row short, and some copies a column too, so the copy is a little
+    // short of the photo's proportions: a shape placed on the photo's own middle, a pattern that followed the photo
+    // down, or either drawn at the ratio of the photo's width to the copy's, would lie up to a pixel elsewhere.
+    for (const QSize size : workingPhotoSizes()) {
         const PhoneShot shot(size);
         // Shapes, a letter, and fills of fine and of coarse motifs, at the sizes that they start at.
         const std::pair<const char*, double> shapes[] = {
@@ -74,11 +75,10 @@ TEST(OverlayMats, SavedLikeTheirPreviews) {
             const Picture picture = OverlaysEmbed.at(key);
             const OverlayParams params{.size = fillSize > 0 ? fillSize : 100};
             const OverlayUse use{.isFill = fillSize > 0};
-            const Likeness alike =
-                likeness(MaskFromShape(shot.display, picture, params, use),
-                         MaskFromShape(shot.photo, picture, params, use, shot.display.size()), shot.scale());
-            EXPECT_LE(alike.mean, 1) << key << " on " << size.width() << " x " << size.height() << " with " << alike;
-            EXPECT_LE(alike.p99, 11) << key << " on " << size.width() << " x " << size.height() << " with " << alike;
+            const Likeness alike = likeness(MaskFromShape(shot.display, picture, params, use),
+                                            MaskFromShape(shot.photo, picture, params, use, shot.fit), shot.scale());
+            EXPECT_LE(alike.mean, 1) << key << " on " << nameOf(size) << " with " << alike;
+            EXPECT_LE(alike.p99, 11) << key << " on " << nameOf(size) << " with " << alike;
         }
     }
 }

@@ -82,6 +82,24 @@ TEST_F(HistoryTest, OnlyAnImageLargerThanTheDisplayBoxIsFittedOnWhite) {
     EXPECT_THAT(history.displayedBitmapData(), testing::AllOf(HasSize(620, 1), ColourNear(255, 255, 255)));
 }
 
+// The fit cuts the display copy of a 5 MP portrait a hair short of 603 x 804, so its sides' ratio to the photo's, 1920
+// over 602, is not the fit's scale.
+TEST_F(HistoryTest, KeepsTheScaleOfTheFitThatMadeTheDisplayCopy) {
+    history.startWith(flat({1920, 2560}, 0));
+    EXPECT_EQ(history.displayFit().size, QSize(602, 803));
+    EXPECT_EQ(history.displayedBitmapData().size(), QSize(602, 803));
+    EXPECT_DOUBLE_EQ(history.displayFit().scale, 2560 / 804.0);
+    add("A");
+    history.addHistoryAction(flat({3000, 620}, 0), "B");
+    EXPECT_EQ(history.displayFit().size, QSize(620, 128));
+    EXPECT_DOUBLE_EQ(history.displayFit().scale, 3000 / 620.0);
+    history.changeHistoryAction(1);
+    EXPECT_EQ(history.displayFit().size, QSize(30, 20));
+    EXPECT_EQ(history.displayFit().scale, 1);
+    history.park();
+    EXPECT_TRUE(history.displayFit().size.isEmpty());
+}
+
 TEST_F(HistoryTest, ASnapshotComesBackFromItsFileOrStaysInMemory) {
     const QTemporaryDir folder;
     for (const QString& path : {folder.path(), QString("/dev/null/unwritable")}) {

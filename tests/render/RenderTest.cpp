@@ -82,7 +82,11 @@ TEST_F(Render, APhotoIsTakenUprightAsItsExifOrientationSays) {
         EXPECT_THAT(Image::fromQImage(QImage(path("out.png"))), HasSize(60, 80)) << command;
     }
     ASSERT_THAT(run("likeness side.jpg shots"), testing::Pair(0, ""));
-    EXPECT_THAT(Image::fromQImage(QImage(path("shots/Sepia-preview.png"))), HasSize(60, 80));
+    EXPECT_THAT(Image::fromQImage(QImage(path("shots/effects/Sepia-preview.png"))), HasSize(60, 80));
+    // A frame of an effect's name keeps its own pictures: the effect keeps the photo's size, the card does not.
+    EXPECT_THAT(Image::fromQImage(QImage(path("shots/effects/Instant_1-saved.png"))), HasSize(60, 80));
+    EXPECT_FALSE(Image::fromQImage(QImage(path("shots/frames/Instant_1-saved.png"))).isNull());
+    EXPECT_NE(QImage(path("shots/frames/Instant_1-saved.png")).size(), QSize(60, 80));
 }
 
 TEST_F(Render, LikenessRemarksOnAFrameThatShrinksThePhotoAndNotOnOneThatCropsIt) {

@@ -6,8 +6,7 @@ namespace {
 
 void measureEdit(const QString& name, const EditEntry& row) {
     // A new dispatcher each time: an apply has nothing cached. Its pixel sizes are scaled as the editor's apply does.
-    measure(name,
-            [row] { return EditingCall().doCall(fullPhoto(), row, 1.0 * fullPhoto().width() / previewSize.width()); });
+    measure(name, [row] { return EditingCall().doCall(fullPhoto(), row, previewFit().scale); });
 }
 
 const Suite edits([] {

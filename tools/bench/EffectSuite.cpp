@@ -8,7 +8,7 @@ namespace {
 void measureEffects(const QString& family, const Image& (*photo)()) {
     for (const EffectEntry& row : effectCatalogue()) {
         measure(family + row.id,
-                [=] { return CallEffects().doCall(photo(), row, {}, 1.0 * photo().width() / previewPhoto().width()); });
+                [=] { return CallEffects().doCall(photo(), row, {}, previewFit().scaleOf(photo().size())); });
     }
 }
 
@@ -17,7 +17,7 @@ const Suite effectsAndFrames([] {
     measureEffects("preview/", previewPhoto);
     for (FrameEntry row : frameCatalogue()) {
         row.isBig = true;
-        measure("frame/" + row.name, [row] { return FramesAction::drawnFor(fullPhoto(), row, previewSize); });
+        measure("frame/" + row.name, [row] { return FramesAction::drawnFor(fullPhoto(), row, previewFit()); });
     }
 });
 

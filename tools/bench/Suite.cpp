@@ -1,5 +1,6 @@
 #include "bench/Suite.h"
 
+#include "imaging/blocks/ImageUtils.h"
 #include "raster/Blend.h"
 #include "raster/Fill.h"
 #include "raster/Resample.h"
@@ -50,6 +51,10 @@ void measure(const QString& name, std::function<Image()> work) {
 const Image& fullPhoto() {
     static const Image photo = photoLike({4032, 3024});
     return photo;
+}
+
+DisplayFit previewFit() {
+    return {previewSize, 1 / ImageUtils::fitScale(fullPhoto().size(), previewSize)};
 }
 
 const Image& previewPhoto() {

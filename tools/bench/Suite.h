@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/blocks/DisplayFit.h"
 #include "raster/Image.h"
 
 #include <QString>
@@ -24,3 +25,6 @@ constexpr QSize previewSize(620, 465);
 
 /// The same picture at the size of a preview.
 const Image& previewPhoto();
+
+/// How that preview shows the photo: a full-size result draws the recipes' pixel sizes at its scale.
+DisplayFit previewFit();

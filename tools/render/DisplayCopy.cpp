@@ -3,8 +3,6 @@
 #include "core/PublicVarsList.h"
 #include "imaging/blocks/ImageUtils.h"
 
-#include <algorithm>
-
 namespace {
 
 /// The display box of the default device: a 640 x 1136 screen at 96 dpi.
@@ -15,14 +13,7 @@ QSize defaultDisplayBox() {
 } // namespace
 
 DisplayFit displayFitOf(QSize photo) {
-    const QSize box = defaultDisplayBox();
-    if (photo.width() <= box.width() && photo.height() <= box.height())
-        return {photo, 1};
-    // The display copy's sides are cut, as the fit cuts them.
-    const double fit = ImageUtils::fitScale(photo, box);
-    const QSize size(std::max(1, static_cast<int>(photo.width() * fit)),
-                     std::max(1, static_cast<int>(photo.height() * fit)));
-    return {size, static_cast<double>(photo.width()) / size.width()};
+    return displayFitIn(photo, defaultDisplayBox());
 }
 
 Image displayCopyOf(const Image& photo) {

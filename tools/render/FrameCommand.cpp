@@ -19,8 +19,9 @@ FrameEntry drawnOn(QSize photo, FrameEntry row) {
 } // namespace
 
 Image framedAtStart(const Image& photo, const FrameEntry& row) {
-    const QSize display = displayFitOf(photo.size()).size;
-    return FramesAction::drawnFor(photo, drawnOn(photo.size(), row), display, FramesAction::startShare(display, row));
+    const DisplayFit display = displayFitOf(photo.size());
+    return FramesAction::drawnFor(photo, drawnOn(photo.size(), row), display,
+                                  FramesAction::startShare(display.size, row));
 }
 
 double photoScaleAtStart(QSize photo, const FrameEntry& row) {

@@ -19,13 +19,13 @@ struct Likeness {
 };
 
 /// The full result at its preview's scale. `scale` is how many of the full result's pixels stand for one of the
-/// preview's: for a result drawn at the display copy's scale, the working photo's width over the display copy's. The
-/// result is shrunk by it and its sides are cut to whole pixels, as the display copy's are, so that a pixel of each
-/// stands for the same part of the photo; it is then cut to what the preview holds. Stretching the result to the
-/// preview's size instead would move the last row of a display copy that the cut lost most of a row to by nearly a
-/// pixel.
+/// preview's: for a result drawn at the display copy's scale, the scale of the fit that made the copy. The result is
+/// shrunk by it and its sides are cut to whole pixels, as the display copy's are, so that a pixel of each stands for
+/// the same part of the photo; it is then cut to what the preview holds. Stretching the result to the preview's size
+/// instead, or shrinking it by the ratio of the photo's sides to the copy's, would move the last column or row of a
+/// display copy that the cut lost most of a pixel to by nearly a pixel.
 inline Image shrunkLike(const Image& full, double scale, QSize preview) {
-    // A side a hair below a whole number of pixels is that number: the scale was found from whole sides.
+    // A side that the division leaves a hair below a whole number of pixels is that number.
     const auto cut = [scale](int length) { return static_cast<int>(std::floor(length / scale + 1e-9)); };
     const QSize size = QSize(cut(full.width()), cut(full.height())).boundedTo(preview).expandedTo({1, 1});
     const QRectF part = QRectF(0, 0, size.width() * scale, size.height() * scale).intersected(QRectF(full.rect()));

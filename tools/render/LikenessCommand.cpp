@@ -30,16 +30,22 @@ QString scaleOf(const FrameEntry& row, QSize photo) {
     return scale * shorter < shorter - displayFitOf(photo).scale ? QString("photo at %1").arg(scale, 0, 'f', 2) : "";
 }
 
+/// Where the pictures of a row go: a folder for each kind, since a frame may have an effect's name.
+struct Shots {
+    QString folder;
+    QString kind;
+};
+
 void report(const QString& name, const Image& preview, const Image& full, double scale, const QString& remark,
-            const QString& folder) {
+            const Shots& shots) {
     const Likeness alike = likeness(preview, full, scale);
     std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
                 full.height(), qPrintable(remark));
-    if (!folder.isEmpty()) {
-        QString file = name;
+    if (!shots.folder.isEmpty()) {
+        QString file = shots.folder + "/" + shots.kind + "/" + name;
         file.replace(' ', '_');
-        writeImage(preview, folder + "/" + file + "-preview.png");
-        writeImage(shrunkLike(full, scale, preview.size()), folder + "/" + file + "-saved.png");
+        writeImage(preview, file + "-preview.png");
+        writeImage(shrunkLike(full, scale, preview.size()), file + "-saved.png");
     }
 }
 
@@ -50,17 +56,19 @@ void measureLikeness(const QStringList& arguments) {
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
                 display.width(), display.height());
     std::printf("%-22s %6s %4s   %s\n", "", "mean", "p99", "saved size");
-    const double scale = displayFitOf(photo.size()).scale;
+    const DisplayFit fit = displayFitOf(photo.size());
+    const double scale = fit.scale;
     for (const EffectEntry& row : effectCatalogue()) {
         // The dispatcher keeps its result, so each call has its own.
         const Image full = CallEffects().doCall(photo, row, {}, scale);
-        report(row.name, CallEffects().doCall(display, row), full, scale, pixelsOf(full, photo.size()), folder);
+        report(row.name, CallEffects().doCall(display, row), full, scale, pixelsOf(full, photo.size()),
+               {folder, "effects"});
     }
     for (const FrameEntry& row : frameCatalogue()) {
         const Image preview = framedAtStart(display, row);
         const Image full = framedAtStart(photo, row);
         report(row.name, preview, full, savedPerPreviewPixel(row, preview.size(), full.size(), scale),
-               scaleOf(row, photo.size()), folder);
+               scaleOf(row, photo.size()), {folder, "frames"});
     }
 
     struct Overlay {
@@ -78,15 +86,15 @@ void measureLikeness(const QStringList& arguments) {
     for (const Overlay& each : overlays) {
         const OverlayParams params{.size = each.size};
         const auto overlaid = [&](const Image& source) {
-            return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill}, display.size());
+            return MaskFromShape(source, OverlaysEmbed.at(each.key), params, {.isFill = each.isFill}, fit);
         };
         const Image full = overlaid(photo);
-        report(each.key, overlaid(display), full, scale, pixelsOf(full, photo.size()), folder);
+        report(each.key, overlaid(display), full, scale, pixelsOf(full, photo.size()), {folder, "overlays"});
     }
 }
 
 /// For a working photo: how far each saved effect, frame and a few overlays are from what the screen showed.
-/// Writes each preview and its shrunk result to DIR, unless DIR is "-".
+/// Writes each preview and its shrunk result to DIR/effects, DIR/frames and DIR/overlays, unless DIR is "-".
 const Command likenessOf("likeness PHOTO DIR", measureLikeness);
 
 } // namespace

@@ -24,6 +24,12 @@ Brush::Shape brushShapeOf(const QString& paintingMode, double size, double stren
     return {size, strength, 0};
 }
 
+/// What was painted on the picture, laid over the photo that it shows, `scale` of whose pixels stand for one of the
+/// picture's. The ratio of their sides would lay it a little larger where the fit cut the picture's sides short.
+Layer onPhoto(const Layer& painted, QSize photo, double scale) {
+    return stretched(painted, photo, QRectF(0, 0, photo.width() / scale, photo.height() / scale));
+}
+
 Layer onWhite(const Layer& layer, QSize size) {
     return blended(solid(size, 0xFFFFFF), layer);
 }
@@ -94,20 +100,20 @@ void PaintingCanvas::paint(QPointF point) {
         dab(square);
 }
 
-Image PaintingCanvas::composeEffect(const Image& photo, const Image& effect) const {
-    const Image mask = blurAlpha(stretched(maskLayer(), photo.size()), maskFeather);
+Image PaintingCanvas::composeEffect(const Image& photo, const Image& effect, double scale) const {
+    const Image mask = blurAlpha(onPhoto(maskLayer(), photo.size(), scale), maskFeather);
     const Layer top = onWhite(m_isEffectedTop ? effect : photo, photo.size());
     const Layer bottom = onWhite(m_isEffectedTop ? photo : effect, photo.size());
     return blended(bottom, masked(top, mask));
 }
 
-Image PaintingCanvas::composeTouchUp(const Image& photo) const {
+Image PaintingCanvas::composeTouchUp(const Image& photo, double scale) const {
     const Image flat = flattened(photo);
     if (isFlashSpot())
-        return blended(flat, stretched(m_patches, photo.size()), {.mode = Blend::Darken});
+        return blended(flat, onPhoto(m_patches, photo.size(), scale), {.mode = Blend::Darken});
     TouchUpActions::Settings settings = m_settings;
-    settings.scale = 1.0 * photo.width() / m_reference.width();
-    return composeEffect(flat, TouchUpActions::run(m_paintingMode, flat, settings));
+    settings.scale = scale;
+    return composeEffect(flat, TouchUpActions::run(m_paintingMode, flat, settings), scale);
 }
 
 bool PaintingCanvas::isFlashSpot() const {

@@ -35,9 +35,9 @@ public:
     void paint(QPointF point);
     void endpainting() { m_brush.endStroke(); }
 
-    /// The full-size results, on white.
-    Image composeEffect(const Image& photo, const Image& effect) const;
-    Image composeTouchUp(const Image& photo) const;
+    /// The full-size results, on white. `scale` of the photo's pixels stand for one of the picture's.
+    Image composeEffect(const Image& photo, const Image& effect, double scale) const;
+    Image composeTouchUp(const Image& photo, double scale) const;
 
 private:
     bool isFlashSpot() const;

@@ -60,13 +60,15 @@ void CropTool::dragTo(QPointF point) {
     setBox(m_hold->corner ? resized(m_hold->box, *m_hold->corner, offset) : m_hold->box.translated(offset));
 }
 
-Image CropTool::cut(const Image& photo) const {
-    const auto across = [&](double length) { return roundHalfUp(length * photo.width() / m_picture.width()); };
-    const auto down = [&](double length) { return roundHalfUp(length * photo.height() / m_picture.height()); };
-    const QSize size = QSize(across(m_box.width()), down(m_box.height())).expandedTo({1, 1});
+// The same scale across and down keeps a square box square: the fit cut the picture's sides to whole pixels, so their
+// ratios to the photo's differ.
+Image CropTool::cut(const Image& photo, double scale) const {
+    const auto onPhoto = [scale](double length) { return roundHalfUp(length * scale); };
+    const QSize size =
+        QSize(onPhoto(m_box.width()), onPhoto(m_box.height())).boundedTo(photo.size()).expandedTo({1, 1});
     // The corner and the size may both have been rounded up.
-    const QPoint corner(std::min(across(m_box.x()), photo.width() - size.width()),
-                        std::min(down(m_box.y()), photo.height() - size.height()));
+    const QPoint corner(std::min(onPhoto(m_box.x()), photo.width() - size.width()),
+                        std::min(onPhoto(m_box.y()), photo.height() - size.height()));
     return flattened(window(photo, {corner, size}));
 }
 

@@ -31,8 +31,9 @@ public:
     Q_INVOKABLE bool press(QPointF point);
     Q_INVOKABLE void dragTo(QPointF point);
 
-    /// The part of the full-size photo that the box frames.
-    Image cut(const Image& photo) const;
+    /// The part of the full-size photo that the box frames, where `scale` of the photo's pixels stand for one of the
+    /// picture's.
+    Image cut(const Image& photo, double scale) const;
 
 signals:
     void changed();

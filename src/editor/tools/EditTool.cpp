@@ -31,7 +31,7 @@ void EditTool::listClearIndex() {
 AppliedChange EditTool::apply(const Image& photo) {
     reportUse("EDIT", m_row.name);
     if (m_row.id == "crop")
-        return {m_cropTool.cut(photo)};
+        return {m_cropTool.cut(photo, pixelScale(photo))};
     if (m_row.id == "straighten")
         return {m_straightenTool.cut(photo)};
     return {m_editingCall.doCall(photo, m_row, pixelScale(photo))};

@@ -8,9 +8,12 @@ const Image& EditorTool::displayCopy() const {
     return m_editor.history().displayedBitmapData();
 }
 
+const DisplayFit& EditorTool::displayFit() const {
+    return m_editor.history().displayFit();
+}
+
 double EditorTool::pixelScale(const Image& photo) const {
-    const int shown = displayCopy().width();
-    return shown > 0 ? static_cast<double>(photo.width()) / shown : 1.0;
+    return displayFit().scaleOf(photo.size());
 }
 
 void EditorTool::showPreview(const std::function<Image()>& compute) const {

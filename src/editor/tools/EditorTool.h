@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Tool.h"
+#include "imaging/blocks/DisplayFit.h"
 
 class EditorContainer;
 
@@ -15,6 +16,7 @@ public:
 protected:
     EditorContainer& editor() const { return m_editor; }
     const Image& displayCopy() const;
+    const DisplayFit& displayFit() const;
     bool hasPhoto() const { return !displayCopy().isNull(); }
     /// How many of the photo's pixels stand for one of the display copy's. A size that a recipe gives in pixels is
     /// meant on the display copy, so an apply multiplies it by this to save what the preview showed.

@@ -43,7 +43,7 @@ AppliedChange EffectTool::apply(const Image& photo) {
         reportUse("PAINTING", m_row->name);
     reportUse("EFFECTS", m_row->name);
     const Image mix = amountProcess(photo, CallEffects().doCall(photo, *m_row, {}, pixelScale(photo)));
-    return {layers ? layers->composeEffect(photo, mix) : mix};
+    return {layers ? layers->composeEffect(photo, mix, pixelScale(photo)) : mix};
 }
 
 void EffectTool::tap(int index) {

@@ -34,8 +34,8 @@ SliderSettings setAmountSlider(const FrameEntry& row, QSize display) {
 
 } // namespace
 
-FrameSetting::FrameSetting(FrameEntry row, QSize display)
-    : m_row(std::move(row)), m_display(display), m_slider(setAmountSlider(m_row, display)) {
+FrameSetting::FrameSetting(FrameEntry row, const DisplayFit& display)
+    : m_row(std::move(row)), m_display(display), m_slider(setAmountSlider(m_row, display.size)) {
     m_row.isColorValue = m_row.defColor;
 }
 

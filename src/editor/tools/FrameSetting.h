@@ -6,7 +6,7 @@
 /// A frame with its slider as set on the display copy. It draws the same picture from the photo at any size.
 class FrameSetting {
 public:
-    FrameSetting(FrameEntry row, QSize display);
+    FrameSetting(FrameEntry row, const DisplayFit& display);
 
     const FrameEntry& row() const { return m_row; }
     const SliderSettings& slider() const { return m_slider; }
@@ -20,6 +20,6 @@ private:
     Image draw(const Image& source, bool isBig) const;
 
     FrameEntry m_row;
-    QSize m_display;
+    DisplayFit m_display;
     SliderSettings m_slider;
 };

@@ -14,7 +14,7 @@ QList<ThumbLabelEntry> FrameTool::rows() const {
 
 // The slider's range depends on the photo's shape, so it starts afresh.
 void FrameTool::photoChanged() {
-    m_frame.emplace(m_framesArray.at(m_selectedIndex), displayCopy().size());
+    m_frame.emplace(m_framesArray.at(m_selectedIndex), displayFit());
     setFrames();
 }
 

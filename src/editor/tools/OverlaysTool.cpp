@@ -95,5 +95,5 @@ void OverlaysTool::changeProperty() {
 Image OverlaysTool::overlaid(const Image& source) const {
     const OverlayPreset& row = m_currentOverlayItem.value();
     return MaskFromShape(source, OverlaysEmbed.at(row.item_overlay), m_currentParams, {.isFill = row.isfill},
-                         displayCopy().size());
+                         displayFit());
 }

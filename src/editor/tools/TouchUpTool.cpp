@@ -13,7 +13,7 @@ QList<ThumbLabelEntry> TouchUpTool::rows() const {
 AppliedChange TouchUpTool::apply(const Image& photo) {
     reportUse("TOUCHUP", editor().services().editState.itemSelectedItemIndex);
     const PaintingCanvas* layers = editor().paintMode().paintintingCanvas();
-    return {layers ? layers->composeTouchUp(photo) : photo};
+    return {layers ? layers->composeTouchUp(photo, pixelScale(photo)) : photo};
 }
 
 void TouchUpTool::pick(int index) {

@@ -34,10 +34,14 @@ Image turned(const Image& source, Turn turn) {
     return reoriented(source, {.quarterTurns = static_cast<int>(turn)});
 }
 
+QSize scaledSize(QSize whole, double factorX, double factorY) {
+    return {cutSide(whole.width() * factorX), cutSide(whole.height() * factorY)};
+}
+
 /// The source, taken to be of size `whole`, scaled and then turned. What the cut size loses is at the right and the
 /// bottom of the turned picture.
 Image scaled(const Image& source, QSize whole, double factorX, double factorY, Turn turn = Turn::None) {
-    const QSize size(cutSide(whole.width() * factorX), cutSide(whole.height() * factorY));
+    const QSize size = scaledSize(whole, factorX, factorY);
     const QSizeF kept(size.width() / factorX * (1.0 * source.width() / whole.width()),
                       size.height() / factorY * (1.0 * source.height() / whole.height()));
     QRectF part(QPointF(), kept.boundedTo(source.size()));
@@ -86,6 +90,11 @@ QSizeF boxAlong(QSize size, QSizeF box) {
 double fitScale(QSize size, QSizeF box) {
     // The order of these divisions decides whether a side comes out a hair below a whole number.
     return 1 / std::max(size.width() / box.width(), size.height() / box.height());
+}
+
+QSize fittedSize(QSize size, QSizeF box) {
+    const double scale = fitScale(size, box);
+    return scaledSize(size, scale, scale);
 }
 
 Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options) {

@@ -44,6 +44,8 @@ QSizeF boxAlong(QSize size, QSizeF box);
 
 /// The largest scale at which a picture of that size fits into the box.
 double fitScale(QSize size, QSizeF box);
+/// The size of that fit, its sides cut to whole pixels as `matrixResizeImage` cuts them.
+QSize fittedSize(QSize size, QSizeF box);
 
 Image matrixResizeImage(const Image& source, QSizeF box, const ResizeOptions& options = {});
 

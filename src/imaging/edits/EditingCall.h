@@ -15,7 +15,7 @@ public:
     /// The source after the row's edit; the null image for "crop", "straighten" and unknown ids.
     /// Blurred layers are kept for as long as the source stays the same, so a slider move only recomposes. Sizes in
     /// pixels are sizes on the display copy: `scale` is how many of the source's pixels stand for one of its, the
-    /// working photo's width over the display copy's for a full-size result and 1 for a preview.
+    /// scale of the display copy's fit for a full-size result and 1 for a preview.
     Image doCall(const Image& source, const EditEntry& row, double scale = 1);
 
     /// Lets go of the kept layers and of their source.

@@ -28,7 +28,7 @@ public:
     /// Computes the entry's effect into `effectedImage`. It has the source's size, except that the grids of "popArt1"
     /// and "popArt2" are a pixel larger on an odd side. Throws std::bad_alloc when memory runs out. The recipes' sizes
     /// in pixels are sizes on the display copy: `scale` is how many of the source's pixels stand for one of its, the
-    /// working photo's width over the display copy's for a full-size result and 1 for a preview or a thumbnail.
+    /// scale of the display copy's fit for a full-size result and 1 for a preview or a thumbnail.
     const Image& doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb = {},
                         double scale = 1);
 };

@@ -27,40 +27,37 @@ const Stops darkRainbow{{0, 0xFF0000},   {38, 0xFF00FF},  {85, 0x0000FF}, {128, 
 const Stops bands{{51, 0xFF0000},  {58, 0xFF0068},  {102, 0xFF00FF}, {108, 0x8300FF}, {153, 0x0000FF},
                   {158, 0x00FF00}, {204, 0x00FF00}, {208, 0xFF8A00}, {255, 0xFF8A00}};
 
-/// A size of the display copy, which `scale` of the photo's pixels make one of, at the photo's scale.
-QSize atScale(QSize shown, double scale) {
-    return (QSizeF(shown) * scale).toSize().expandedTo({1, 1});
+/// A picture drawn at this scale, its sides the nearest whole pixels.
+Layer scaledBy(const Image& picture, double scale) {
+    return flattened(stretched(picture, (QSizeF(picture.size()) * scale).toSize().expandedTo({1, 1})));
 }
 
-/// The photo fitted into half the box, its sides whole pixels of the display copy as on the preview: a full-size
-/// quarter of its own whole pixels would make the grid's proportions the photo's, not the preview's.
-Layer quarter(const Image& photo, QSizeF box, double scale) {
-    const double fit = std::min(ImageUtils::fitScale(photo.size(), box / 2), 1.0);
-    const QSize shown = (QSizeF(photo.size()) * (fit / scale)).toSize().expandedTo({1, 1});
-    return flattened(stretched(photo, atScale(shown, scale)));
+/// The photo fitted into half the box, but never enlarged. On a preview and on the saved picture the box is the photo,
+/// so the quarter is the photo at exactly half its size and the grid keeps the photo's size.
+Layer quarter(const Image& photo, QSizeF box) {
+    return scaledBy(photo, std::min(ImageUtils::fitScale(photo.size(), box / 2), 1.0));
 }
 
-Layer gridOnBlack(const Image& photo, QSizeF box, double scale) {
-    const Image stencil = FastSmoothThreshold(quarter(photo, box, scale), 102, 127);
+Layer gridOnBlack(const Image& photo, QSizeF box) {
+    const Image stencil = FastSmoothThreshold(quarter(photo, box), 102, 127);
     const auto inked = [&](QRgb colour) { return DuoTone(stencil, colour, 0x000000); };
     return FourImageFillSprt(inked(0x00CE00), inked(0x00E6FF), inked(0xFFF700), inked(0xFF598E));
 }
 
-Layer pastelGrid(const Image& photo, QSizeF box, double scale) {
-    const Image small = quarter(photo, box, scale);
+Layer pastelGrid(const Image& photo, QSizeF box) {
+    const Image small = quarter(photo, box);
     const auto toned = [&](QRgb light, QRgb dark) { return EnhanceDetail2(DuoTone(small, light, dark), 50); };
     return FourImageFillSprt(toned(0xB4F09B, 0xAD3232), toned(0x9DF3F4, 0xCD35FF), toned(0xEEEF84, 0x0088FF),
                              toned(0xF2B4E7, 0x2E7A00));
 }
 
-/// The grid is fitted back into the photo on the display copy too, as on the preview.
-Layer rainbowGrid(const Image& photo, QSizeF box, double scale) {
-    const Image stencil = FastSmoothThreshold(quarter(photo, box, scale), 102, 127);
-    const Layer grid = FourImageFillSprt(stencil, stencil, stencil, stencil);
-    const QSizeF gridShown = QSizeF(grid.size()) / scale;
-    const QSize shown = (gridShown * ImageUtils::fitScale(grid.size(), QSizeF(photo.size()))).toSize();
-    const Layer fitted = flattened(stretched(grid, atScale(shown.expandedTo({1, 1}), scale)));
-    return TwoImageBlend(fitted, linearGradient(photo.size(), darkRainbow, diagonal), Blend::Screen);
+/// The grid, a pixel larger on an odd side of the photo, is fitted back into the photo.
+Layer rainbowGrid(const Image& photo, QSizeF box) {
+    const Image stencil = FastSmoothThreshold(quarter(photo, box), 102, 127);
+    Layer grid = FourImageFillSprt(stencil, stencil, stencil, stencil);
+    if (grid.size() != photo.size())
+        grid = scaledBy(grid, ImageUtils::fitScale(grid.size(), QSizeF(photo.size())));
+    return TwoImageBlend(grid, linearGradient(photo.size(), darkRainbow, diagonal), Blend::Screen);
 }
 
 Layer stencilOf(const Image& photo) {
@@ -86,9 +83,9 @@ Layer dottedRainbow(const Image& photo, double scale) {
 
 Image PopArt(const Image& photo, int preset, QSizeF box, double scale) {
     switch (preset) {
-    case 1: return gridOnBlack(photo, box, scale);
-    case 2: return pastelGrid(photo, box, scale);
-    case 3: return rainbowGrid(photo, box, scale);
+    case 1: return gridOnBlack(photo, box);
+    case 2: return pastelGrid(photo, box);
+    case 3: return rainbowGrid(photo, box);
     case 4: return underGradient(stencilOf(photo), sunset, upwards, Blend::Screen);
     case 5: return underGradient(stencilOf(photo), rainbow, diagonal, Blend::Darken);
     case 6: return underGradient(stencilOf(photo), bands, diagonal, Blend::Overlay);

@@ -83,15 +83,16 @@ double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale
     return 1;
 }
 
-Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share) {
-    const double scale = static_cast<double>(source.width()) / display.width();
+Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, const DisplayFit& display,
+                             std::optional<double> share) {
+    const double scale = display.scaleOf(source.size());
     std::optional<double> position;
     if (share)
-        position = *share * windowRange(display, row).positionMax;
+        position = *share * windowRange(display.size, row).positionMax;
     // A card's window is found on the display copy, and the saved card shows the photo's pixels nearest to the
     // preview's. Found on the photo by the same rules it would lie up to a pixel of the display copy elsewhere, and be
     // of another size, where the fit cut the display copy's sides to whole pixels.
-    return drawn(source, row, onPhoto(cardWindow(display, row, position), scale, source.size()), scale);
+    return drawn(source, row, onPhoto(cardWindow(display.size, row, position), scale, source.size()), scale);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/blocks/DisplayFit.h"
 #include "imaging/frames/FrameEntry.h"
 
 /// How far the photo window of a card frame can slide along the photo, in the units of `FramesAction::doCall`.
@@ -28,11 +29,11 @@ public:
     /// window of the photo, at this scale.
     static double photoScale(QSize photo, const FrameEntry& row, double scale = 1);
 
-    /// The frame as the editor draws it on `source`: the display copy, whose size is `display`, or the working photo
-    /// that it shows. `share` places a card's window at that share of its range; without one the card takes its own
-    /// window. The window is found on the display copy, and the working photo's card shows the photo's pixels nearest
-    /// to it.
-    static Image drawnFor(const Image& source, const FrameEntry& row, QSize display, std::optional<double> share = {});
+    /// The frame as the editor draws it on `source`: the display copy `display`, or the working photo that it shows.
+    /// `share` places a card's window at that share of its range; without one the card takes its own window. The
+    /// window is found on the display copy, and the working photo's card shows the photo's pixels nearest to it.
+    static Image drawnFor(const Image& source, const FrameEntry& row, const DisplayFit& display,
+                          std::optional<double> share = {});
 
     /// Where the window slider of a card starts on a display copy of this size, as a share of its range; none when
     /// the slider is closed.

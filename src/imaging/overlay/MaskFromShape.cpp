@@ -10,34 +10,31 @@
 
 namespace {
 
-/// How many of the photo's pixels stand for one of the display copy's that shows it.
-double scaleFrom(QSize shownAs, QSize photo) {
-    return static_cast<double>(photo.width()) / shownAs.width();
-}
-
-/// The shape is fitted into the display copy, and centred on it, and that place is scaled by the photo's width over
-/// the copy's, as a size in pixels is; so the saved shape lies on what the preview's lay on. Fitted into the photo
-/// itself it would lie up to a pixel of the display copy lower where the fit cut the copy's sides to whole pixels.
-std::optional<Layer> shapeWindow(QSize photo, QSize shownAs, const Picture& shape, double percent, bool centred) {
+/// The shape is fitted into the display copy, and centred on it, and that place is drawn at the copy's scale, as a size
+/// in pixels is; so the saved shape lies on what the preview's lay on. Fitted into the photo itself it would lie up to
+/// a pixel of the display copy elsewhere where the fit cut the copy's sides to whole pixels.
+std::optional<Layer> shapeWindow(QSize photo, const DisplayFit& shownAs, const Picture& shape, double percent,
+                                 bool centred) {
     const QSize own = shape.size();
-    const double fit = std::min(double(shownAs.width()) / own.width(), double(shownAs.height()) / own.height());
+    const QSize shown = shownAs.size;
+    const double fit = std::min(double(shown.width()) / own.width(), double(shown.height()) / own.height());
     QRectF place({}, own * (fit * percent / 100));
     if (place.isEmpty())
         return std::nullopt;
     if (centred)
-        place.moveCenter(QRectF({}, shownAs).center());
-    const double scale = scaleFrom(shownAs, photo);
+        place.moveCenter(QRectF({}, shown).center());
+    const double scale = shownAs.scaleOf(photo);
     place = QRectF(place.topLeft() * scale, place.size() * scale);
     return painted(photo, [&](QPainter& painter) { shape.paint(painter, place); });
 }
 
-/// The pattern is sized on the display copy and scaled by the photo's width over the copy's, across and down alike,
-/// so that the saved picture repeats it where the preview did.
-std::optional<Layer> patternWindows(QSize photo, QSize shownAs, const Picture& pattern, double percent) {
+/// The pattern is sized on the display copy and drawn at the copy's scale, across and down alike, so that the saved
+/// picture repeats it where the preview did.
+std::optional<Layer> patternWindows(QSize photo, const DisplayFit& shownAs, const Picture& pattern, double percent) {
+    const QSize shown = shownAs.size;
     const double shownScale =
-        (shownAs.height() > shownAs.width() ? shownAs.height() / 1920.0 : shownAs.width() / 2560.0) * percent * 1.25 /
-        100;
-    const double scale = shownScale * scaleFrom(shownAs, photo);
+        (shown.height() > shown.width() ? shown.height() / 1920.0 : shown.width() / 2560.0) * percent * 1.25 / 100;
+    const double scale = shownScale * shownAs.scaleOf(photo);
     const QSize own = pattern.size();
     const QSize tile(qRound(own.width() * scale), qRound(own.height() * scale));
     if (tile.isEmpty())
@@ -52,9 +49,9 @@ std::optional<Layer> patternWindows(QSize photo, QSize shownAs, const Picture& p
 } // namespace
 
 Image MaskFromShape(const Image& photo, const Picture& shape, const OverlayParams& params, const OverlayUse& use,
-                    QSize shownAs) {
-    if (shownAs.isEmpty())
-        shownAs = photo.size();
+                    DisplayFit shownAs) {
+    if (shownAs.size.isEmpty())
+        shownAs = {photo.size(), 1};
     const std::optional<Layer> windows = use.isFill
                                              ? patternWindows(photo.size(), shownAs, shape, params.size)
                                              : shapeWindow(photo.size(), shownAs, shape, params.size, !use.solid);

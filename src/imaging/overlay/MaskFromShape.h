@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/blocks/DisplayFit.h"
 #include "raster/Image.h"
 
 class Picture;
@@ -22,8 +23,7 @@ struct OverlayUse {
 };
 
 /// The photo under a coloured mat that has windows where the shape is opaque. A shape too small to see gives the plain
-/// mat. `shownAs` is the size of the display copy that shows the photo, if it is not the display copy itself: a shape
-/// or a pattern is laid out on that copy and scaled by the photo's width over its, so the saved picture shows it where
-/// the preview did.
+/// mat. `shownAs` is the display copy that shows the photo, if it is not the display copy itself: a shape or a pattern
+/// is laid out on that copy and drawn at its scale, so the saved picture shows it where the preview did.
 Image MaskFromShape(const Image& photo, const Picture& shape, const OverlayParams& params, const OverlayUse& use = {},
-                    QSize shownAs = {});
+                    DisplayFit shownAs = {});

@@ -25,7 +25,8 @@ QRgb averageColour(const Image& image);
 struct Settings {
     double intensity = 3;
     QRgb colour = 0;
-    /// The image's width over the preview's: blurs grow by it, so that the result looks like the preview.
+    /// How many of the image's pixels stand for one of the preview's: blurs grow by it, so that the result looks like
+    /// the preview.
     double scale = 1;
 };
 

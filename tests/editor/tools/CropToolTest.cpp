@@ -88,8 +88,16 @@ TEST_F(Crop, ABoxUnderTheSmallestSizeStaysInsideThePicture) {
 TEST_F(Crop, ABoxInTheCornerCutsNoWhiteLine) {
     tool.open({502, 378});
     drag(box().center(), {900, 900});
-    const Image cut = tool.cut(flat({1255, 945}, 0x000000));
+    const Image cut = tool.cut(flat({1255, 945}, 0x000000), 2.5);
     EXPECT_EQ(cut, flat({628, 473}, 0x000000));
+}
+
+// The display copy of a 5 MP portrait is 602 x 803, a hair short of 603 x 804, so the photo's width over the copy's
+// differs from its height over the copy's.
+TEST_F(Crop, ASquareBoxCutsASquareWhereTheFitCutTheDisplayCopysSides) {
+    tool.open({602, 803});
+    tool.calculateboxSize("square");
+    EXPECT_THAT(tool.cut(flat({1920, 2560}, 0x000000), 2560 / 804.0), HasSize(1917, 1917));
 }
 
 } // namespace

@@ -23,7 +23,8 @@ public:
             throw std::bad_alloc();
         const Image black = flat(photo.size(), 0);
         const PaintingCanvas* layers = m_editor.paintMode().paintintingCanvas();
-        return {layers ? layers->composeEffect(photo, black) : black};
+        return {layers ? layers->composeEffect(photo, black, m_editor.history().displayFit().scaleOf(photo.size()))
+                       : black};
     }
 
 private:

@@ -82,4 +82,27 @@ const Change changes[] = {
 INSTANTIATE_TEST_SUITE_P(, AppliedAsPreviewed, testing::ValuesIn(changes),
                          [](const auto& each) { return each.param.name; });
 
+class AppliedAPixelApart : public ToolJourney, public testing::WithParamInterface<std::vector<const char*>> {};
+
+// The fit cuts the sides of a 5 MP portrait's display copy a hair short of 603 x 804. The instant card's preview,
+// fitted into the display box, comes out a column narrower than the applied card's display copy, and the pop art grid's
+// preview a row taller than its own: shown where the preview was, the picture does not twitch as Apply is tapped.
+TEST_P(AppliedAPixelApart, StaysWhereItsPreviewWas) {
+    openPhoto(rampedQuarters({1920, 2560}));
+    for (const char* name : GetParam())
+        tap(name);
+    const QSize previewed = preview().size();
+    const QRectF shown = picture();
+    tap("Apply");
+    ASSERT_EQ(history().historyList().size(), 2U);
+    const QSize applied = history().displayedBitmapData().size();
+    ASSERT_NE(applied, previewed);
+    EXPECT_LE(std::abs(applied.width() - previewed.width()) + std::abs(applied.height() - previewed.height()), 1);
+    EXPECT_EQ(picture().topLeft(), shown.topLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(, AppliedAPixelApart,
+                         testing::Values(std::vector{"Frames", "Instant 2"}, std::vector{"Effects", "Pop Art 2"}),
+                         [](const auto& each) { return each.index == 0 ? "Card" : "Grid"; });
+
 } // namespace
