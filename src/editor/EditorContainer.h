@@ -90,7 +90,7 @@ private:
     ToolMaker m_makeTool;
     ToolPanels m_panels;
     imageCanvas m_canvas;
-    EditorItems m_items{m_services, *this, m_canvas};
+    EditorItems m_items{m_services, *this, m_canvas, m_history};
     EditorSettingsContainer m_settingsContainer;
     PaintMode m_paintMode;
     EditorHeaderBarContainer m_headerBar;

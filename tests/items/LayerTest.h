@@ -38,6 +38,9 @@ protected:
 
 private:
     QSizeF layerSize() const override { return {600, 400}; }
+    QTransform scaleTo(QSizeF picture) const override {
+        return QTransform::fromScale(picture.width() / layerSize().width(), picture.height() / layerSize().height());
+    }
     ItemPlacement placeText(QSizeF) override { return {}; }
     QPointF placeGoodie(QSizeF) override { return {}; }
 };

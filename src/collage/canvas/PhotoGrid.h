@@ -60,7 +60,7 @@ public:
     QRectF area() const;
     double zoom() const { return m_zoom; }
     /// From design units to a picture of the whole canvas, whose whole pixels may differ a little from the zoom.
-    QTransform scaleTo(QSizeF picture) const;
+    QTransform scaleTo(QSizeF picture) const override;
     /// The step that takes the canvas to its place when the bars take this much of the screen's height, reduced to the
     /// room that they leave.
     Tween::Step moveFor(double topHeight);

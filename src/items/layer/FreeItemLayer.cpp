@@ -108,8 +108,7 @@ bool FreeItemLayer::hasItems() const {
 }
 
 void FreeItemLayer::paintInto(Image& picture) const {
-    const QSizeF layer = m_canvas.layerSize();
-    const auto toPixels = QTransform::fromScale(picture.width() / layer.width(), picture.height() / layer.height());
+    const QTransform toPixels = m_canvas.scaleTo(picture.size());
     for (const auto& item : m_items) {
         if (item->isLeaving())
             continue;

@@ -83,6 +83,33 @@ TEST_F(Stickers, TwoAreRecolouredFlippedLayeredCopiedAndAppliedAsShown) {
     EXPECT_TRUE(canTouch("shareButton")) << "with the top bar";
 }
 
+// A 5 MP portrait's display copy is cut a hair short of both sides, so it stands for 1 / 0.31406 of the photo's pixels,
+// not for the ratio of their widths: a sticker near the far corner is saved where it was shown, and no larger.
+TEST_F(Stickers, AreSavedWhereTheyWereShownOnAPortraitWhoseDisplayCopyIsCut) {
+    start();
+    openPhoto(flat({1920, 2560}, grey));
+    ASSERT_EQ(history().displayedBitmapData().size(), QSize(602, 803));
+    tap("Stickers");
+    tap("Monsters");
+    tap("mon1");
+    tap(firstPlace());
+    const QRgb colour = recolour(0.3);
+    drag(frame().center(), inPicture(0.75, 0.8));
+    back();
+    back();
+    const Image shown = canvas();
+    tap("Apply");
+
+    const double scale = 2560.0 / 804;
+    const auto inPixels = [](const QRectF& extent, QSize size) {
+        return QTransform::fromScale(size.width(), size.height()).mapRect(extent);
+    };
+    const QRectF wanted = QTransform::fromScale(scale, scale).mapRect(inPixels(extentOf(shown, colour), shown.size()));
+    const Image& saved = history().readedBitmapData();
+    EXPECT_THAT(inPixels(extentOf(saved, colour), saved.size()), LiesAt(wanted, 3.0))
+        << wanted.left() << ", " << wanted.top() << " to " << wanted.right() << ", " << wanted.bottom();
+}
+
 TEST_F(Stickers, ThePalettesMarkerStandsOnTheColourThatItsSwatchShows) {
     startWith({"mon1"});
     tap(firstPlace());
