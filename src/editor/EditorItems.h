@@ -14,7 +14,8 @@ public:
     ItemTools& tools() { return m_tools; }
 
     QSizeF layerSize() const override;
-    /// By the display copy's own scale, the same on both axes, since the copy shows the photo a hair short of its sides.
+    /// By the display copy's own scale, the same on both axes, since the copy shows the photo a hair short of its
+    /// sides.
     QTransform scaleTo(QSizeF picture) const override;
     ItemPlacement placeText(QSizeF size) override;
     QPointF placeGoodie(QSizeF size) override;

@@ -8,7 +8,6 @@
 #include "support/Pictures.h"
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -97,29 +96,25 @@ TEST(Effects, LookOnAFullSizePhotoAsTheirPreviewsDo) {
     for (const EffectEntry& row : effects.effectArr) {
         const Image preview = effects.doCall(shot.display, row);
         const Likeness seen = likeness(preview, effects.doCall(shot.photo, row, {}, scale), scale);
-        // The black grid's hard edges lie up to a display pixel apart where its preview's quarters took half a row
-        // more than the display copy's half.
-        const Likeness within = row.id == "popArt1" ? Likeness{3.5, 40} : Likeness{3, 24};
-        EXPECT_LE(seen.mean, within.mean) << qPrintable(row.id) << " with " << seen;
-        EXPECT_LE(seen.p99, within.p99) << qPrintable(row.id) << " with " << seen;
+        EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " with " << seen;
+        EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " with " << seen;
     }
 }
 
 // On each size that the fit cuts in its own way, a saved look is its preview at the display copy's scale. The pop art
 // grids lay the photo out at half its size, on the preview and on the saved picture alike, so they keep the photo's
-// size; where a side of the display copy is odd, the preview's quarters take half a display row or column more, and
-// its lower or right quarters lie up to a display pixel from the saved ones. The hard edges of the black grid make
-// that shift count for more than it shows, so only its size is held.
+// size; where a side of the display copy is odd, the preview's grid is half a display row or column larger. The black
+// grid's hard edges make every difference of its thresholds count for more than it shows.
 TEST(Effects, AreSavedAsTheirPreviewsShowThemOnEveryPhotoSize) {
     struct Row {
         const char* id;
-        std::optional<Likeness> within;
+        Likeness within;
     };
     const Row rows[] = {{"bw", Likeness{0.5, 6}},
                         {"sepia", Likeness{0.5, 6}},
                         {"duotone21", Likeness{0.5, 6}},
-                        {"popArt2", Likeness{1.25, 10}},
-                        {"popArt1", std::nullopt}};
+                        {"popArt2", Likeness{1, 8}},
+                        {"popArt1", Likeness{3, 32}}};
     const std::vector<EffectEntry> catalogue = effectCatalogue();
     for (const QSize size : workingPhotoSizes()) {
         const PhoneShot shot(size);
@@ -127,11 +122,9 @@ TEST(Effects, AreSavedAsTheirPreviewsShowThemOnEveryPhotoSize) {
             const EffectEntry& entry = *std::ranges::find(catalogue, id, &EffectEntry::id);
             const Image saved = CallEffects().doCall(shot.photo, entry, {}, shot.scale());
             EXPECT_EQ(saved.size(), size) << id << " on " << nameOf(size);
-            if (!within)
-                continue;
             const Likeness seen = likeness(CallEffects().doCall(shot.display, entry), saved, shot.scale());
-            EXPECT_LE(seen.mean, within->mean) << id << " on " << nameOf(size) << " with " << seen;
-            EXPECT_LE(seen.p99, within->p99) << id << " on " << nameOf(size) << " with " << seen;
+            EXPECT_LE(seen.mean, within.mean) << id << " on " << nameOf(size) << " with " << seen;
+            EXPECT_LE(seen.p99, within.p99) << id << " on " << nameOf(size) << " with " << seen;
         }
     }
 }
