@@ -33,7 +33,7 @@ AppliedChange EditTool::apply(const Image& photo) {
     if (m_row.id == "crop")
         return {m_cropTool.cut(photo, pixelScale(photo))};
     if (m_row.id == "straighten")
-        return {m_straightenTool.cut(photo)};
+        return {m_straightenTool.cut(photo, pixelScale(photo))};
     return {m_editingCall.doCall(photo, m_row, pixelScale(photo))};
 }
 

@@ -54,11 +54,10 @@ void StraightenTool::straighten_changed(double degrees) {
     emit changed();
 }
 
-Image StraightenTool::cut(const Image& photo) const {
+Image StraightenTool::cut(const Image& photo, double pixelScale) const {
     if (m_degrees == 0)
         return flattened(photo);
-    const QSize window = wholePixels(1.0 * m_quzomask.width() * photo.width() / m_picture.width(),
-                                     1.0 * m_quzomask.height() * photo.height() / m_picture.height());
+    const QSize window = wholePixels(m_quzomask.width() * pixelScale, m_quzomask.height() * pixelScale);
     const double fit = ImageUtils::fitScale(window, photo.size());
     const QSize result = QSize(window.width() * fit, window.height() * fit).expandedTo({1, 1});
     // The mask was rounded at display size, which is enough for the window's corners to pass the photo's edges.

@@ -26,9 +26,9 @@ TEST(StraightenTool, TheCutIsEnlargedToThePhotoAndAtZeroIsThePhoto) {
     const Image photo = quarters({2000, 1504});
     StraightenTool tool;
     tool.open(flat({500, 376}, 0));
-    EXPECT_EQ(tool.cut(photo), photo);
+    EXPECT_EQ(tool.cut(photo, 4), photo);
     tool.straighten_changed(10);
-    EXPECT_THAT(tool.cut(photo), HasSize(2000, 1503));
+    EXPECT_THAT(tool.cut(photo, 4), HasSize(2000, 1503));
 }
 
 TEST(StraightenTool, NoAngleLetsWhiteIntoACorner) {
@@ -37,7 +37,7 @@ TEST(StraightenTool, NoAngleLetsWhiteIntoACorner) {
         tool.open(flat(display, 0));
         for (int degrees = -45; degrees <= 45; ++degrees) {
             tool.straighten_changed(degrees);
-            const Image cut = tool.cut(flat(display * 6.5, 0x000000));
+            const Image cut = tool.cut(flat(display * 6.5, 0x000000), 6.5);
             ASSERT_EQ(cut, flat(cut.size(), 0x000000)) << degrees << " degrees at a width of " << display.width();
         }
     }
