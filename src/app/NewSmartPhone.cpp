@@ -167,6 +167,7 @@ void NewSmartPhone::applyLanguage() {
     Texts::install(m_settings.language());
     Fonts::load();
     refreshInterfaceFont(*m_stage.window().contentItem());
+    m_stage.engine().setUiLanguage(Texts::locale());
     m_stage.engine().retranslate();
 }
 

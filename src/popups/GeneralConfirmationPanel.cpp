@@ -1,7 +1,5 @@
 #include "popups/GeneralConfirmationPanel.h"
 
-#include "assets/TextLines.h"
-
 namespace {
 
 constexpr int fadeMs = 200;
@@ -37,10 +35,6 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
             emit toastGone();
         });
     });
-}
-
-QString GeneralConfirmationPanel::linesFor(const QFont& font, double width) const {
-    return wrappedLines(m_message, font, width).join(u'\n');
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {

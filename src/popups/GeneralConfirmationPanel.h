@@ -4,8 +4,6 @@
 #include "core/Shell.h"
 #include "platform/Clock.h"
 
-#include <QFont>
-
 /// The one message box: a question with OK and Cancel, or a toast that fades in and out by itself.
 class GeneralConfirmationPanel : public PopUp {
     Q_OBJECT
@@ -28,10 +26,6 @@ public:
     Q_INVOKABLE void cancel() { answer(Answer::Cancel); }
 
     bool showsToast() const { return isOpen() && !m_buttonHolderVisible; }
-
-    /// The message in the lines that a label of that font and width shows, so that the label is as wide as its
-    /// longest line and the box ends where the text ends.
-    Q_INVOKABLE QString linesFor(const QFont& font, double width) const;
 
 signals:
     void opacityChanged();

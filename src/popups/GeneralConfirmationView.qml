@@ -43,8 +43,8 @@ Item {
 
                     MessageLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: view.presenter.linesFor(font, Metrics.w(400))
-                        Accessible.name: view.presenter.message
+                        maximumWidth: Metrics.w(400)
+                        message: view.presenter.message
                         color: Theme.inkOnDark
                     }
                 }
@@ -62,8 +62,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: Metrics.v(45)
                 bottomPadding: Metrics.v(45)
-                text: view.presenter.linesFor(font, Metrics.w(320))
-                Accessible.name: view.presenter.message
+                maximumWidth: Metrics.w(320)
+                message: view.presenter.message
                 color: Theme.toast
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -98,13 +98,9 @@ Item {
         }
     }
 
-    // The message as the presenter breaks it into lines, as wide as the longest.
-    component MessageLabel: Label {
+    component MessageLabel: WrappedLabel {
         objectName: "message"
         font.pixelSize: Theme.fontLarge
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.FixedSize
-        elide: Text.ElideNone
     }
 
     component AnswerButton: MyTextButton {

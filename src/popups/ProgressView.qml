@@ -31,15 +31,13 @@ Item {
                 visible: view.presenter.busyVisibility
             }
 
-            Label {
+            WrappedLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(implicitWidth, Metrics.w(420))
-                text: view.presenter.text
+                maximumWidth: Metrics.w(420)
+                message: view.presenter.text
                 color: Theme.inkOnDark
                 font.pixelSize: Theme.fontLarge
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                elide: Text.ElideNone
             }
         }
     }

@@ -68,18 +68,18 @@ Dialog {
         }
 
         Line {
-            text: qsTrId("rate_enjoying")
+            message: qsTrId("rate_enjoying")
             font.pixelSize: Theme.fontTitle
             color: Theme.ink
             medium: true
         }
 
         Line {
-            text: qsTrId("rate_request")
+            message: qsTrId("rate_request")
         }
 
         Line {
-            text: qsTrId("rate_thanks")
+            message: qsTrId("rate_thanks")
             bottomPadding: Metrics.v(12)
         }
 
@@ -97,11 +97,11 @@ Dialog {
         }
     }
 
-    component Line: Label {
-        width: parent.lineWidth
+    component Line: WrappedLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        maximumWidth: parent.lineWidth
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
     }
 
     component Choice: MyTextButton {

@@ -52,14 +52,14 @@ Dialog {
             source: "promotion"
         }
 
-        Label {
-            width: parent.lineWidth
+        WrappedLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: parent.lineWidth
             topPadding: Metrics.v(28)
             bottomPadding: Metrics.v(28)
-            text: qsTrId("tavinne_promotion")
+            message: qsTrId("tavinne_promotion")
             color: Theme.inkOnDark
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
         }
 
         MyTextButton {

@@ -23,13 +23,12 @@ Dialog {
             width: parent.lineWidth
             height: Math.max(lbl.height, saveToFolder.height)
 
-            Label {
+            WrappedLabel {
                 id: lbl
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Metrics.w(350)
-                text: qsTrId("save_to_zolvani_album")
-                wrapMode: Text.Wrap
+                maximumWidth: Metrics.w(350)
+                message: qsTrId("save_to_zolvani_album")
             }
 
             MyToggleSwitch {
@@ -39,7 +38,7 @@ Dialog {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 selected: view.presenter.saveToFolder
-                Accessible.name: lbl.text
+                Accessible.name: lbl.message
                 onToggled: view.presenter.saveToFolder_changeHandler(selected)
             }
         }

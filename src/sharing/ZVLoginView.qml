@@ -39,7 +39,7 @@ MySkinnablePopUpContainerSkin {
             }
 
             Hint {
-                text: qsTrId("account_invitation")
+                message: qsTrId("account_invitation")
                 topPadding: Metrics.v(10)
                 bottomPadding: Metrics.v(90)
             }
@@ -136,11 +136,11 @@ MySkinnablePopUpContainerSkin {
             visible: view.page === ZVLoginPanel.USERNICK
 
             Heading {
-                text: qsTrId("choose_username")
+                message: qsTrId("choose_username")
             }
 
             Hint {
-                text: qsTrId("choose_username_hint")
+                message: qsTrId("choose_username_hint")
             }
 
             NickField {
@@ -168,11 +168,11 @@ MySkinnablePopUpContainerSkin {
             visible: view.page === ZVLoginPanel.FORGOTPASS
 
             Heading {
-                text: qsTrId("forgot_password")
+                message: qsTrId("forgot_password")
             }
 
             Hint {
-                text: qsTrId("forgot_password_hint")
+                message: qsTrId("forgot_password_hint")
             }
 
             EmailField {
@@ -239,12 +239,12 @@ MySkinnablePopUpContainerSkin {
         spacing: Metrics.v(22)
     }
 
-    component Hint: Label {
-        width: parent.width
+    component Hint: WrappedLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        maximumWidth: parent.width
         bottomPadding: Metrics.v(14)
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
     }
 
     component Heading: Hint {

@@ -59,12 +59,12 @@ ScreenPage {
             medium: true
         }
 
-        Label {
-            width: parent.width
+        WrappedLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: parent.width
             bottomPadding: Metrics.v(16)
-            text: qsTrId("device_no_photos_hint").arg(view.presenter.browser.folder)
+            message: qsTrId("device_no_photos_hint").arg(view.presenter.browser.folder)
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall
         }

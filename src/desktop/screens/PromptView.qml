@@ -31,21 +31,21 @@ ScreenPage {
             color: Theme.accent
         }
 
-        Label {
-            width: parent.width
-            text: view.presenter.question
+        WrappedLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: parent.width
+            message: view.presenter.question
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             font.pixelSize: Theme.fontLarge
             medium: true
         }
 
-        Label {
-            width: parent.width
+        WrappedLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            maximumWidth: parent.width
             bottomPadding: Metrics.v(12)
-            text: view.presenter.detail
+            message: view.presenter.detail
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             color: Theme.inkSoft
             font.pixelSize: Theme.fontSmall
         }

@@ -16,8 +16,8 @@ HelpScreen {
     HelpLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Metrics.h(250)
-        width: Metrics.w(460)
-        text: qsTrId("help_effects")
+        maximumWidth: Metrics.w(460)
+        message: qsTrId("help_effects")
     }
 
     // The big star stands over the small one on the chosen cell and points down at it.
@@ -57,10 +57,10 @@ HelpScreen {
 
             x: favorite.labelOnRight ? shaftX + gap : shaftX - gap - width
             y: favoriteicon.y + favoriteicon.height + Metrics.h(16)
-            width: Math.min(Metrics.w(300), favorite.labelOnRight ? favorite.width - Theme.margin - shaftX - gap
+            maximumWidth: Math.min(Metrics.w(300), favorite.labelOnRight ? favorite.width - Theme.margin - shaftX - gap
                                                                   : shaftX - gap - Theme.margin)
             horizontalAlignment: favorite.labelOnRight ? Text.AlignLeft : Text.AlignRight
-            text: qsTrId("help_favorite")
+            message: qsTrId("help_favorite")
             color: Theme.helpGreen
         }
     }

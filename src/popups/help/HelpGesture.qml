@@ -6,7 +6,7 @@ import Zolvani.Popups
 // The picture of a gesture over what it does.
 Column {
     property alias source: picture.source
-    property alias text: label.text
+    property alias text: label.message
 
     x: (parent.width - width) / 2
     width: Metrics.w(420)
@@ -23,6 +23,7 @@ Column {
     HelpLabel {
         id: label
 
-        width: parent.width
+        anchors.horizontalCenter: parent.horizontalCenter
+        maximumWidth: parent.width
     }
 }

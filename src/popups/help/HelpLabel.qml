@@ -3,9 +3,8 @@ import Zolvani.Controls
 import Zolvani.Core
 import Zolvani.Popups
 
-Label {
+WrappedLabel {
     color: Theme.inkOnDark
     font.pixelSize: Metrics.w(25)
     horizontalAlignment: Text.AlignHCenter
-    wrapMode: Text.Wrap
 }

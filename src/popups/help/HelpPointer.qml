@@ -7,12 +7,12 @@ import Zolvani.Popups
 ControlSpot {
     id: pointer
 
-    property alias text: label.text
+    property alias text: label.message
     property color color: Theme.helpGreen
     // The arrow's length, and how far along the control it lands.
     property real rise: Metrics.h(60)
     property real along: 0.5
-    // The label wraps at this many design pixels, and keeps to the right of `labelLeft`.
+    // The label breaks its lines at this many design pixels, and keeps to the right of `labelLeft`.
     property real labelWidth: 230
     property real labelLeft: Theme.margin
     // The label stands under the control, and the arrow points up.
@@ -61,8 +61,7 @@ ControlSpot {
 
         x: Math.max(pointer.labelLeft, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
         y: pointer.isBelow ? shaft.y + shaft.height + Metrics.h(8) : shaft.y - height - Metrics.h(8)
-        width: Math.min(implicitWidth, Metrics.w(pointer.labelWidth), pointer.width - Theme.margin - pointer.labelLeft)
+        maximumWidth: Math.min(Metrics.w(pointer.labelWidth), pointer.width - Theme.margin - pointer.labelLeft)
         color: pointer.color
-        elide: Text.ElideNone
     }
 }

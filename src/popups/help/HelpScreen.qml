@@ -5,7 +5,7 @@ import Zolvani.Popups
 
 // What the help screens share: the shade, the title and the hint on how to go on.
 Item {
-    property alias title: toptxt.text
+    property alias title: toptxt.message
     property alias titleY: toptxt.y
     property alias holes: shade.holes
 
@@ -21,7 +21,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Metrics.h(100)
-        width: Metrics.w(460)
+        maximumWidth: Metrics.w(460)
         font.pixelSize: Theme.fontTitle
         medium: true
     }
@@ -30,8 +30,8 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: toptxt.bottom
         anchors.topMargin: Metrics.h(10)
-        width: Metrics.w(460)
-        text: qsTrId("help_tap_to_continue")
+        maximumWidth: Metrics.w(460)
+        message: qsTrId("help_tap_to_continue")
         color: Theme.inkOnDarkSoft
         font.pixelSize: Theme.fontCaption
     }
