@@ -121,6 +121,23 @@ TEST_F(Render, ArtWritesEveryPictureUnderItsKey) {
         EXPECT_FALSE(QImage(path("icons/" + key + ".png")).isNull()) << qPrintable(key);
 }
 
+TEST_F(Render, TextsListsEveryLineThatTheMessageBoxShowsAndDrawsTheBoxes) {
+    ASSERT_THAT(run("texts ja_JP texts"), testing::Pair(0, ""));
+    QFile table(path("texts/ja_JP.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    QStringList shown;
+    for (const QString& row : QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = row.split('\t');
+        ASSERT_EQ(fields.size(), 4) << qPrintable(row);
+        if (fields[0] == "instagram_not_install")
+            shown << fields.mid(1).join(' ');
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("toast 1 Instagramがインストール", "toast 2 されていません。",
+                                            "question 1 Instagramが", "question 2 インストール",
+                                            "question 3 されていません。"));
+    EXPECT_FALSE(QImageReader(path("texts/ja_JP.png")).size().isEmpty());
+}
+
 TEST_F(Render, UnusableInputIsOneLineAndNoFile) {
     ASSERT_TRUE(QFile::copy(path("in.png"), path("cut.png")));
     ASSERT_TRUE(QFile::resize(path("cut.png"), QFileInfo(path("in.png")).size() - 30));
@@ -128,7 +145,8 @@ TEST_F(Render, UnusableInputIsOneLineAndNoFile) {
          {"", "effect sepia in.png", "effect Sepia in.png out.png", "effect instant4 in.png out.png",
           "effect sepia missing.png out.png", "effect sepia cut.png out.png", "effect sepia in.png in.png/out.png",
           "edit crop 1 in.png out.png", "edit blur nan in.png out.png", "touchup \"a\nb\" in.png out.png",
-          "frame Oval in.png out.png", "load 99MP in.png out.png", "load 1MP cut.png out.png", "art hats out.png"}) {
+          "frame Oval in.png out.png", "load 99MP in.png out.png", "load 1MP cut.png out.png", "art hats out.png",
+          "texts xx_XX out.png"}) {
         EXPECT_THAT(run(line), testing::Pair(1, testing::MatchesRegex("render: [^\n]+\n"))) << line;
         EXPECT_FALSE(QFile::exists(path("out.png"))) << line;
     }
