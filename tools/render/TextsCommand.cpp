@@ -195,20 +195,15 @@ void renderTexts(const QStringList& arguments) {
     if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail("cannot write " + table.fileName());
 
-    // A text that no box of its own shows may be handed to the message box.
     const QList<TextBox> kinds = TextBoxes::all();
-    QSet<QString> shownInABox;
-    for (const TextBox& box : kinds)
-        shownInABox.unite({box.keys.begin(), box.keys.end()});
 
     Screen screen;
     const QStringList ids = messageIds();
     ContactSheet sheet({.cellSide = cellSide, .columns = columns, .rows = int(ids.size() + columns - 1) / columns});
     for (const QString& id : ids) {
         const QString message = filled(id);
-        std::vector<Shown> boxes;
-        if (!shownInABox.contains(id))
-            boxes = {screen.toast(message), screen.question(message)};
+        // Any text may be handed to the message box; the others show only their own.
+        std::vector<Shown> boxes{screen.toast(message), screen.question(message)};
         for (const TextBox& box : kinds)
             if (box.keys.contains(id))
                 boxes.push_back(screen.inBox(box, message));
