@@ -62,19 +62,17 @@ public:
                        .fontSize = 32,
                        .keys = {"applying_changes", "please_wait", "fetching_image", "downloading"}};
     // The rate-us and promotion cards are as wide as their lines and the card's padding.
-    const TextBox rateHeading{.kind = "rate-us heading",
-                              .width = 460,
-                              .fontSize = 36,
-                              .medium = true,
-                              .keys = {"rate_enjoying"}};
+    const TextBox rateHeading{
+        .kind = "rate-us heading", .width = 460, .fontSize = 36, .medium = true, .keys = {"rate_enjoying"}};
     const TextBox rate{.kind = "rate-us", .width = 460, .keys = {"rate_request", "rate_thanks"}};
     const TextBox promotion{.kind = "promotion", .width = 496, .keys = {"tavinne_promotion"}};
     const TextBox helpTitle{.kind = "help title",
                             .width = 460,
                             .fontSize = 36,
                             .medium = true,
-                            .keys = {"help_effects_title", "help_collage_title", "help_multiple_title", "help_zoom_title",
-                                     "help_touchup_title", "help_flashspot_title", "help_paint_title"}};
+                            .keys = {"help_effects_title", "help_collage_title", "help_multiple_title",
+                                     "help_zoom_title", "help_touchup_title", "help_flashspot_title",
+                                     "help_paint_title"}};
     const TextBox helpHint{.kind = "help hint", .width = 460, .fontSize = 22, .keys = {"help_tap_to_continue"}};
     const TextBox help{.kind = "help", .width = 460, .fontSize = 25, .keys = {"help_effects", "help_multiple"}};
     // A gesture's label is as wide as its picture.

@@ -155,8 +155,11 @@ TEST_F(Render, TextsListsEveryKindOfBoxAtItsOwnWidthWithItsParametersFilled) {
         listed.insert(fields[1]);
     }
     std::set<QString> kinds;
-    for (const TextBox& box : TextBoxes::all())
+    for (const TextBox& box : TextBoxes::all()) {
         kinds.insert(box.kind);
+        for (const QString& key : box.keys)
+            EXPECT_TRUE(shown.contains({key, box.kind})) << qPrintable(key);
+    }
     EXPECT_EQ(listed, kinds);
     const auto linesOf = [&](const char* id, const char* kind) { return shown[{id, kind}]; };
 
