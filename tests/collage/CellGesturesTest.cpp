@@ -1,12 +1,41 @@
 #include "collage/canvas/CellGestures.h"
 #include "collage/Layouts.h"
 
+#include <QLineF>
 #include <random>
 
 namespace {
 
+constexpr double nearly = 1e-3;
+
 bool covers(const QRectF& photo, const QRectF& cell) {
-    return photo.adjusted(-1e-3, -1e-3, 1e-3, 1e-3).contains(cell);
+    return photo.adjusted(-nearly, -nearly, nearly, nearly).contains(cell);
+}
+
+double bareArea(const QRectF& photo, const QRectF& cell) {
+    const QRectF shared = photo & cell;
+    return cell.width() * cell.height() - shared.width() * shared.height();
+}
+
+/// Along each axis the photo goes with the finger, or toward it only until its edge meets the cell's, where a step
+/// further would bare the cell. It never goes against the finger or past it, and never bares more of the cell.
+testing::AssertionResult followsTheFinger(const QRectF& before, const QRectF& after, QPointF step, const QRectF& cell) {
+    const auto along = [](double went, double asked, double start, double end, double cellStart, double cellEnd) {
+        if (std::abs(went - asked) <= nearly)
+            return true;
+        const bool isWithin = asked > 0 ? -nearly <= went && went <= asked : asked <= went && went <= nearly;
+        const bool isAtEdge = asked > 0 ? start >= cellStart - nearly && end >= cellEnd - nearly
+                                        : start <= cellStart + nearly && end <= cellEnd + nearly;
+        return isWithin && isAtEdge;
+    };
+    const QPointF went = after.topLeft() - before.topLeft();
+    if (after.size() == before.size() &&
+        along(went.x(), step.x(), after.left(), after.right(), cell.left(), cell.right()) &&
+        along(went.y(), step.y(), after.top(), after.bottom(), cell.top(), cell.bottom()) &&
+        bareArea(after, cell) <= bareArea(before, cell) + nearly)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "a step of " << testing::PrintToString(step) << " took the photo from "
+                                       << testing::PrintToString(before) << " to " << testing::PrintToString(after);
 }
 
 /// Four cells of 720 units, the first holding a wide photo that is shown 1080 units wide, so it pans 180 each way.
@@ -33,21 +62,32 @@ std::vector<QPointF> repeated(QPointF step, int times) {
     return std::vector<QPointF>(times, step);
 }
 
+/// The two steps in turn, each this many times.
+std::vector<QPointF> alternating(QPointF one, QPointF other, int times) {
+    std::vector<QPointF> steps;
+    for (int time = 0; time < times; ++time)
+        steps.insert(steps.end(), {one, other});
+    return steps;
+}
+
 std::vector<QPointF> operator+(std::vector<QPointF> steps, const std::vector<QPointF>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
     return steps;
 }
 
-// Along each axis the photo goes with the finger or stays: it never jumps ahead of it or moves against it, and the
-// cell stays covered.
-TEST(CellGestures, APhotoGoesWithTheFingerOrStaysAndNeverBaresItsCell) {
+// Along each axis the photo goes with the finger, or up to its edge where the finger goes on past it: it never stops
+// short of the edge, jumps ahead of the finger or moves against it, and the cell stays covered.
+TEST(CellGestures, APhotoGoesWithTheFingerUpToItsEdgeAndNeverBaresItsCell) {
     const Pan pans[] = {
-        {"a short step after a refused one", repeated({13, 0}, 14) + std::vector<QPointF>{{5, 0}}, {174, 0}},
+        {"a step past the edge, and a short one after it",
+         repeated({13, 0}, 14) + std::vector<QPointF>{{5, 0}},
+         {180, 0}},
         {"a step back after a push short of the lift",
          repeated({12, 0}, 15) + repeated({11, 0}, 2) + std::vector<QPointF>{{-1, 0}},
          {179, 0}},
         {"a diagonal step of a photo with no room to go down", {{20, 6}}, {20, 0}},
         {"a mouse that moves one axis at a time", repeated({1, 0}, 3) + std::vector<QPointF>{{0, 1}, {1, 0}}, {4, 0}},
+        {"a sideways pan that wobbles up and down", alternating({6, 3}, {6, -3}, 14) + repeated({6, 0}, 1), {174, 0}},
     };
     for (const Pan& pan : pans) {
         Collage collage;
@@ -56,11 +96,9 @@ TEST(CellGestures, APhotoGoesWithTheFingerOrStaysAndNeverBaresItsCell) {
         const QPointF start = shown().topLeft();
         QPointF pointer = cell.rect().center();
         for (const QPointF step : pan.steps) {
-            const QPointF before = shown().topLeft();
+            const QRectF before = shown();
             collage.gestures.onBitmapMove(pointer += step, step);
-            const QPointF moved = shown().topLeft() - before;
-            for (const auto& [went, asked] : {std::pair(moved.x(), step.x()), std::pair(moved.y(), step.y())})
-                EXPECT_TRUE(went == 0 || went == asked) << pan.name << ": moved " << went << " for " << asked;
+            EXPECT_TRUE(followsTheFinger(before, shown(), step, cell.rect())) << pan.name;
             EXPECT_TRUE(covers(shown(), cell.rect())) << pan.name << ": " << testing::PrintToString(shown());
         }
         EXPECT_EQ(shown().topLeft() - start, pan.moved) << pan.name;
@@ -68,7 +106,8 @@ TEST(CellGestures, APhotoGoesWithTheFingerOrStaysAndNeverBaresItsCell) {
     }
 }
 
-// A step that moves the photo ends a push, so stray steps of a long pan never add up to a lift.
+// A step that moves the photo along an axis ends the push along it, so stray steps of a long pan never add up to a
+// lift.
 TEST(CellGestures, APhotoLiftsAfterMoreThan24UnitsOfRefusedPushInARow) {
     Collage collage;
     QPointF pointer = collage.first().rect().center();
@@ -85,15 +124,59 @@ TEST(CellGestures, APhotoLiftsAfterMoreThan24UnitsOfRefusedPushInARow) {
     EXPECT_TRUE(pushes({1, 0}, 1));
 }
 
+// The wide photo cannot go down at all. Where the finger heads for another cell, the travel that the photo could not
+// follow lifts it, whatever the photo does across; travel that comes back cancels out.
+TEST(CellGestures, ADragThatHeadsForAnotherCellLiftsAsSoonAsAStraightOne) {
+    const struct {
+        const char* name;
+        std::vector<QPointF> steps;
+        /// The step that lifts the photo, counted from 1; 0 for none.
+        size_t lifts;
+    } drags[] = {
+        {"straight down", repeated({0, 6}, 8), 5},
+        {"down, with a touch's wobble to the sides", alternating({1, 6}, {-1, 6}, 4), 5},
+        {"down and to the side, to the diagonal cell", repeated({-6, 6}, 8), 5},
+        {"into the corner, where no axis can move", repeated({-180, 0}, 1) + repeated({-7, 7}, 3), 3},
+        {"across, wobbling up and down", alternating({6, 12}, {6, -12}, 2), 0},
+        {"down and back up", repeated({0, 12}, 2) + repeated({0, -12}, 2) + repeated({0, 12}, 2), 0},
+    };
+    for (const auto& drag : drags) {
+        Collage collage;
+        QPointF pointer = collage.first().rect().center();
+        size_t lifted = 0;
+        for (size_t step = 0; step < drag.steps.size() && !lifted; ++step) {
+            collage.gestures.onBitmapMove(pointer += drag.steps[step], drag.steps[step]);
+            lifted = collage.gestures.openedDragDrop() ? step + 1 : 0;
+        }
+        EXPECT_EQ(lifted, drag.lifts) << drag.name;
+    }
+}
+
+/// Scaled about the cell's centre by the factor, or left as it was: a pinch that begins never jumps.
+testing::AssertionResult isPinchedAboutTheCentre(const QRectF& before, const QRectF& after, double factor,
+                                                 QPointF centre) {
+    const double scale = after.width() / before.width();
+    const QPointF corner = centre + (before.topLeft() - centre) * scale;
+    const bool isScaled = std::abs(scale - 1) < 1e-9 || std::abs(scale - factor) < 1e-9;
+    if (isScaled && QLineF(corner, after.topLeft()).length() < nearly &&
+        std::abs(after.height() - before.height() * scale) < nearly)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "a pinch by " << factor << " took the photo from "
+                                       << testing::PrintToString(before) << " to " << testing::PrintToString(after);
+}
+
 // Pans, drags, drops and pinches of any size and direction, on photos of any shape, each begun at any moment of the
-// slide that ends the gesture before.
-TEST(CellGestures, EveryPhotoCoversItsCellAtEveryStepOfAnySequenceOfGestures) {
+// slide that ends the gesture before. ZOLVANI_GESTURES_SEED runs another sequence.
+TEST(CellGestures, AnySequenceOfGesturesKeepsThePhotoWithTheFingerAndEveryCellCovered) {
     Collage collage;
     Template& layout = collage.layout;
     CellGestures& gestures = collage.gestures;
     addPhoto(layout, quarters({80, 120}));
     addPhoto(layout, quarters({60, 25}));
-    std::mt19937 random(11); // NOLINT: the same sequence on every run
+    const char* seedName = "ZOLVANI_GESTURES_SEED";
+    const int seed = qEnvironmentVariableIsSet(seedName) ? qEnvironmentVariableIntValue(seedName) : 11;
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 random(seed); // NOLINT: a sequence that can be run again
     const auto between = [&](double low, double high) { return std::uniform_real_distribution(low, high)(random); };
     const auto anyStep = [&] {
         const double size = random() % 5 == 0 ? 300 : 30;
@@ -103,11 +186,6 @@ TEST(CellGestures, EveryPhotoCoversItsCellAtEveryStepOfAnySequenceOfGestures) {
         default: return QPointF(between(-size, size), between(-size, size));
         }
     };
-    const auto everyCellIsCovered = [&] {
-        return std::ranges::all_of(layout.cells(), [&](const TemplateChild& each) {
-            return !each.showsPhoto() || covers(gestures.shownRect(each), each.rect());
-        });
-    };
 
     for (int gesture = 0; gesture < 1500; ++gesture) {
         std::vector<const TemplateChild*> filled;
@@ -116,21 +194,33 @@ TEST(CellGestures, EveryPhotoCoversItsCellAtEveryStepOfAnySequenceOfGestures) {
                 filled.push_back(&each);
         const TemplateChild& held = *filled.at(random() % filled.size());
         layout.select(held.photo()->id);
+        const auto shown = [&] { return gestures.shownRect(held); };
         switch (random() % 5) {
         case 0: layout.changeGap(between(0, 60)); break;
         case 1: layout.change(held.photo()->id, &TemplateChild::rotater); break;
         case 2:
-            for (int step = random() % 4; step >= 0; --step)
-                gestures.transformIt(between(0.5, 2));
+            for (int step = random() % 4; step >= 0; --step) {
+                const double factor = between(0.5, 2);
+                const QRectF before = shown();
+                gestures.transformIt(factor);
+                ASSERT_TRUE(isPinchedAboutTheCentre(before, shown(), factor, held.rect().center()))
+                    << "gesture " << gesture << ", step " << step;
+            }
             gestures.transformEnd();
-            Clock::advance(300);
             break;
         default: {
             QPointF pointer = held.rect().center();
             for (int step = random() % 40; step >= 0; --step) {
                 const QPointF by = anyStep();
+                const QRectF before = shown();
+                const bool pans = !gestures.openedDragDrop();
                 gestures.onBitmapMove(pointer += by, by);
-                ASSERT_TRUE(everyCellIsCovered()) << "gesture " << gesture << ", step " << step;
+                if (pans) {
+                    ASSERT_TRUE(followsTheFinger(before, shown(), by, held.rect()))
+                        << "gesture " << gesture << ", step " << step;
+                } else {
+                    ASSERT_EQ(shown(), before) << "gesture " << gesture << ", step " << step;
+                }
             }
             if (random() % 2 == 0)
                 gestures.onBitmapMove({between(-200, 1736), between(-200, 1736)}, {});
@@ -138,7 +228,15 @@ TEST(CellGestures, EveryPhotoCoversItsCellAtEveryStepOfAnySequenceOfGestures) {
         }
         }
         Clock::advance(static_cast<int>(random() % 400));
-        ASSERT_TRUE(everyCellIsCovered()) << "gesture " << gesture;
+        // Only the photo that was held may still be on its way back.
+        for (const TemplateChild& each : layout.cells()) {
+            if (!each.showsPhoto())
+                continue;
+            ASSERT_TRUE(covers(each.photoRect(), each.rect())) << "gesture " << gesture;
+            if (&each != &held) {
+                ASSERT_EQ(gestures.shownRect(each), each.photoRect()) << "gesture " << gesture;
+            }
+        }
     }
 }
 

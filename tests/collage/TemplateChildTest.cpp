@@ -24,12 +24,38 @@ TEST(TemplateChild, CoverFitsAndKeepsItsScaleThroughATurn) {
     EXPECT_EQ(cell.photo()->pixels.pixel(0, 0), 0xFF0000FF);
 }
 
-TEST(TemplateChild, APanGoesOnWhileOneMovingAxisStaysCovered) {
+// Each axis goes as far as the photo covers the cell, and what it cannot take is handed back with its sign. A photo
+// that is shown short of the cell, as it slides back from a pinch, goes on where it bares no more of it.
+TEST(TemplateChild, APanGoesAsFarAsTheCellStaysCoveredAndHandsBackTheRest) {
     const TemplateChild cell = cellWith({720, 720}, {1200, 800});
-    EXPECT_TRUE(cell.allowsPan(cell.photoRect(), {180, 50}));
-    EXPECT_FALSE(cell.allowsPan(cell.photoRect(), {181, 50}));
-    EXPECT_FALSE(cell.allowsPan(cell.photoRect(), {0, 1}));
-    EXPECT_EQ(cell.panned(cell.photoRect(), {180, 50}), cell.photoRect().translated(180, 0));
+    const QRectF centred = cell.photoRect();
+    const struct {
+        QRectF photo;
+        QPointF step;
+        QPointF moved;
+        QPointF dropped;
+    } pans[] = {
+        {centred, {180, 50}, {180, 0}, {0, 50}},
+        {centred, {181, -50}, {180, 0}, {1, -50}},
+        {centred, {-200.5, 0}, {-180, 0}, {-20.5, 0}},
+        {centred.translated(-180, 0), {-1, 1}, {0, 0}, {-1, 1}},
+        {centred.translated(210, 0), {10, 0}, {0, 0}, {10, 0}},
+        {centred.translated(210, 0), {-50, 0}, {-50, 0}, {0, 0}},
+        {{100, 100, 600, 600}, {-150, 50}, {-100, 20}, {-50, 30}},
+        {{-10, 20, 600, 900}, {5, 30}, {5, 0}, {0, 30}},
+    };
+    for (const auto& pan : pans) {
+        const TemplateChild::Pan went = cell.panned(pan.photo, pan.step);
+        EXPECT_EQ(went.photo, pan.photo.translated(pan.moved)) << testing::PrintToString(pan.step);
+        EXPECT_EQ(went.dropped, pan.dropped) << testing::PrintToString(pan.step);
+    }
+}
+
+// A pan begun while a pinch slid back moved the photo at the size that it was shown at.
+TEST(TemplateChild, APanEndedAtAnotherZoomKeepsWhatLayAtTheCellsCentre) {
+    TemplateChild cell = cellWith({720, 720}, {1200, 800});
+    cell.endPan({-800, -360, 2160, 1440});
+    EXPECT_EQ(cell.photoRect(), QRectF(-220, 0, 1080, 720));
 }
 
 TEST(TemplateChild, APinchEndsBetweenTheCoverAndTheLargestZoom) {

@@ -35,13 +35,15 @@ void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
         return;
     m_pointer = pointer;
     if (m_phase == Phase::Pan) {
-        // A refused push only counts toward the lift. Added to a later step it would carry the photo past its edge,
-        // even against the finger; and the part of a step that would bare the cell stays out of it too.
-        if (cell->allowsPan(m_looseRect, step)) {
-            m_looseRect = cell->panned(m_looseRect, step);
-            m_refused = {};
-            m_hasPanned = true;
-        } else if ((m_refused += step).manhattanLength() > pushToLift)
+        // What the photo could not take of a step only counts toward the lift: added to a later step it would carry
+        // the photo past its edge, even against the finger. It is kept per axis and with its sign, so that a drag
+        // heading for another cell lifts whatever the photo does across it, and a wobble across a pan cancels out.
+        const TemplateChild::Pan pan = cell->panned(m_looseRect, step);
+        const QPointF taken = pan.photo.topLeft() - m_looseRect.topLeft();
+        m_refused = QPointF(taken.x() != 0 ? 0 : m_refused.x(), taken.y() != 0 ? 0 : m_refused.y()) + pan.dropped;
+        m_hasPanned = m_hasPanned || taken.x() != 0 || taken.y() != 0;
+        m_looseRect = pan.photo;
+        if (m_refused.manhattanLength() > pushToLift)
             setPhase(Phase::Drag);
     }
     emit moved();
@@ -77,9 +79,10 @@ void CellGestures::transformEnd() {
 const TemplateChild* CellGestures::hold(Phase gesture) {
     const TemplateChild* cell = m_template.selectedItem();
     if (cell && m_phase == Phase::Idle) {
+        // A gesture begun while the photo slides back goes on from where it is seen.
         m_snap.stop();
+        m_looseRect = shownRect(*cell);
         m_loosePhoto = m_template.selectedPhoto();
-        m_looseRect = cell->photoRect();
         m_refused = {};
         m_hasPanned = false;
         setPhase(gesture);

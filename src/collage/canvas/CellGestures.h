@@ -47,7 +47,7 @@ private:
     /// The photo that is held or snapping back, and where it is seen.
     PhotoId m_loosePhoto = PhotoId::None;
     QRectF m_looseRect;
-    /// How far the finger has pushed against the cell's edge since the photo last moved.
+    /// How far the finger has gone where the photo could not follow, on each axis since the photo last moved on it.
     QPointF m_refused;
     /// Some step of the pan has moved the photo.
     bool m_hasPanned = false;

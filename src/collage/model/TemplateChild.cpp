@@ -3,6 +3,7 @@
 #include "raster/Geometry.h"
 
 #include <QPainterPath>
+#include <algorithm>
 
 namespace {
 
@@ -13,8 +14,12 @@ double shorterSide(QSizeF size) {
     return std::min(size.width(), size.height());
 }
 
-bool spans(double start, double end, double cellStart, double cellEnd) {
-    return start <= cellStart + tolerance && end >= cellEnd - tolerance;
+/// How far a photo that starts at `start` goes along one axis when the finger moves by `move`: as far as it covers the
+/// cell from `cellStart` to `cellEnd`. One that covers it nowhere goes as far as it bares no more of it.
+double panAlong(double start, double length, double cellStart, double cellEnd, double move) {
+    const double low = std::min(cellStart, cellEnd - length);
+    const double high = std::max(cellStart, cellEnd - length);
+    return std::clamp(start + move, std::min(start, low), std::max(start, high)) - start;
 }
 
 QRectF scaledAbout(const QRectF& rect, QPointF centre, double factor) {
@@ -83,17 +88,10 @@ void TemplateChild::reBackupBitmapData(const Image& fromFile) {
         fitAfresh();
 }
 
-bool TemplateChild::allowsPan(const QRectF& photo, QPointF step) const {
-    const QRectF moved = photo.translated(step);
-    return (step.x() != 0 && spans(moved.left(), moved.right(), m_rect.left(), m_rect.right())) ||
-           (step.y() != 0 && spans(moved.top(), moved.bottom(), m_rect.top(), m_rect.bottom()));
-}
-
-QRectF TemplateChild::panned(const QRectF& photo, QPointF step) const {
-    const QRectF moved = photo.translated(step);
-    const bool coversAcross = spans(moved.left(), moved.right(), m_rect.left(), m_rect.right());
-    const bool coversDown = spans(moved.top(), moved.bottom(), m_rect.top(), m_rect.bottom());
-    return photo.translated(coversAcross ? step.x() : 0, coversDown ? step.y() : 0);
+TemplateChild::Pan TemplateChild::panned(const QRectF& photo, QPointF step) const {
+    const QPointF moved(panAlong(photo.left(), photo.width(), m_rect.left(), m_rect.right(), step.x()),
+                        panAlong(photo.top(), photo.height(), m_rect.top(), m_rect.bottom(), step.y()));
+    return {photo.translated(moved), step - moved};
 }
 
 QRectF TemplateChild::pinched(const QRectF& photo, double factor) const {
@@ -102,7 +100,8 @@ QRectF TemplateChild::pinched(const QRectF& photo, double factor) const {
 }
 
 void TemplateChild::endPan(const QRectF& photo) {
-    rememberPan(photo.topLeft());
+    if (!photo.isEmpty())
+        rememberPan(scaledAbout(photo, m_rect.center(), shownSize().width() / photo.width()).topLeft());
 }
 
 void TemplateChild::endPinch(const QRectF& photo) {

@@ -38,13 +38,18 @@ public:
     /// Takes the pixels as the file holds them, and redoes the turns. The placement stays.
     void reBackupBitmapData(const Image& fromFile);
 
-    /// Whether a step from `photo` keeps the cell covered on at least one axis that it moves on.
-    bool allowsPan(const QRectF& photo, QPointF step) const;
-    /// `photo` moved by the step along each axis on which it still covers the cell, and left where it is on the others.
-    QRectF panned(const QRectF& photo, QPointF step) const;
+    /// One step of a pan: where the photo goes, and the part of the step that it could not take.
+    struct Pan {
+        QRectF photo;
+        QPointF dropped;
+    };
+    /// `photo` moved by the step along each axis as far as it keeps the cell covered. One that is shown short of the
+    /// cell, as it slides back from a pinch, moves on an axis only where it bares no more of the cell than it does.
+    Pan panned(const QRectF& photo, QPointF step) const;
     /// `photo` scaled about the cell's centre, unless that makes it too large.
     QRectF pinched(const QRectF& photo, double factor) const;
-    /// Both put the photo at the nearest place and zoom that are allowed.
+    /// Both put the photo at the nearest place and zoom that are allowed. A pan may end at another zoom than the
+    /// cell's, begun while a pinch slid back; the point at the cell's centre then stays there.
     void endPan(const QRectF& photo);
     void endPinch(const QRectF& photo);
 

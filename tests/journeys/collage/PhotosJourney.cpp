@@ -56,9 +56,9 @@ TEST_P(CollageJourney, APickerThatFailsCountsAsACancelAndABrokenPhotoIsSkipped) 
 TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     openCollageWith({"quarters.png"}, profile());
     // The line between the quarters goes across with the finger. The wide photo has no room to go down, so it stays
-    // where it covers the cell to its top.
+    // where it covers the cell to its top; a little way down is not yet enough to lift it.
     press(onScreen(topLeft));
-    moveTo(onScreen(topLeft + QPoint(170, 60)));
+    moveTo(onScreen(topLeft + QPoint(170, 20)));
     EXPECT_THAT(seenAt(topLeft + QPoint(160, -20)), ColourNear(255, 0, 0));
     EXPECT_THAT(seenAt(topLeft + QPoint(180, -20)), ColourNear(0, 255, 0));
     EXPECT_THAT(seenAt({topLeft.x() + 160.0, firstCell.top() + 40.0}), ColourNear(255, 0, 0));
@@ -80,8 +80,9 @@ TEST_F(CollagePhotos, TheMousePansAxisByAxisAndTheWheelZooms) {
     openCollageWith({"quarters.png"});
     QPointF pointer = onScreen(topLeft);
     press(pointer);
+    // The hand wavers up and down as it goes across.
     for (int step = 0; step < 70; ++step)
-        moveTo(pointer += step % 5 == 4 ? QPointF(0, 1) : QPointF(1, 0), 16);
+        moveTo(pointer += step % 5 == 4 ? QPointF(0, step % 10 == 4 ? 1 : -1) : QPointF(1, 0), 16);
     EXPECT_FALSE(sees("dragProxy"));
     release();
     settle();
@@ -161,6 +162,57 @@ TEST_F(CollagePhotos, ADiagonalDragIntoASwapLeavesBothPhotosCentred) {
     release();
     settle();
     EXPECT_THAT(seenAt(first - QPointF(60, 20)), ColourNear(0, 0, 255));
+}
+
+// A panorama pans a long way across, yet a finger that heads for another cell lifts it as soon as a straight drag
+// would, down with a touch's wobble to the sides, or along the diagonal to the far cell.
+TEST_P(CollageJourney, ADragThatHeadsForAnotherCellSwapsWhateverThePanoramaDoesAcross) {
+    putInGallery(quarters({3200, 800}), "panorama.png");
+    openCollageWith({"red.png", "panorama.png", "blue.png", "green.png"}, profile());
+    const auto panoramaIsCentredAt = [&](QPointF centre) {
+        EXPECT_THAT(seenAt(centre + QPointF(-20, -20)), ColourNear(255, 0, 0));
+        EXPECT_THAT(seenAt(centre + QPointF(20, 20)), ColourNear(255, 255, 0));
+    };
+
+    tapCanvas(topRight);
+    QPointF finger = onScreen(topRight);
+    press(finger);
+    for (int step = 0; finger.y() < onScreen(bottomRight).y(); ++step)
+        moveTo(finger += QPointF(step % 2 == 0 ? 1 : -1, 6), 16);
+    EXPECT_TRUE(sees("dragProxy"));
+    release();
+    settle();
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 255, 0));
+    panoramaIsCentredAt(bottomRight);
+
+    tapCanvas(bottomRight);
+    press(onScreen(bottomRight));
+    for (int move = 1; move <= 40; ++move)
+        moveTo(onScreen(bottomRight + (topLeft - bottomRight) * (move / 40.0)), 16);
+    EXPECT_TRUE(sees("dragProxy"));
+    release();
+    settle();
+    EXPECT_THAT(seenAt(bottomRight), ColourNear(255, 0, 0));
+    panoramaIsCentredAt(topLeft);
+}
+
+// Up and down cancel out, so however long the pan, the finger never pulls the photo out of its cell.
+TEST_P(CollageJourney, ALongSidewaysPanThatWobblesUpAndDownNeverLifts) {
+    putInGallery(quarters({3200, 800}), "panorama.png");
+    openCollageWith({"panorama.png", "red.png"}, profile());
+    QPointF finger = onScreen(topLeft);
+    press(finger);
+    while (finger.x() < onScreen(topLeft + QPointF(900, 0)).x()) {
+        moveTo(finger += QPointF(6, finger.y() > onScreen(topLeft).y() ? -3 : 3), 16);
+        ASSERT_FALSE(sees("dragProxy"));
+    }
+    release();
+    settle();
+    // The photo went 900 units across with the finger: its left half fills the cell.
+    for (const double across : {-300, 300})
+        EXPECT_THAT(seenAt(topLeft + QPointF(across, -20)), ColourNear(255, 0, 0)) << across;
+    EXPECT_THAT(seenAt(topLeft + QPointF(300, 20)), ColourNear(0, 0, 255));
+    EXPECT_THAT(seenAt(topRight), ColourNear(255, 0, 0));
 }
 
 // A pan pushed on past the cell's edge lifts the photo. Let go where it moves no photo, over its own cell or off the
