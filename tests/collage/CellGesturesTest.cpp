@@ -125,8 +125,8 @@ TEST(CellGestures, APhotoLiftsAfterMoreThan24UnitsOfRefusedPushInARow) {
 }
 
 // The wide photo cannot go down at all. Where the finger heads for another cell, the travel that the photo could not
-// follow lifts it, whatever the photo does across; travel that comes back cancels out.
-TEST(CellGestures, ADragThatHeadsForAnotherCellLiftsAsSoonAsAStraightOne) {
+// follow lifts it, whatever the photo does across; travel that comes back cancels out, and so does a pan's drift.
+TEST(CellGestures, ADragThatHeadsForAnotherCellLiftsAndAPanThatDriftsDoesNot) {
     const struct {
         const char* name;
         std::vector<QPointF> steps;
@@ -135,9 +135,11 @@ TEST(CellGestures, ADragThatHeadsForAnotherCellLiftsAsSoonAsAStraightOne) {
     } drags[] = {
         {"straight down", repeated({0, 6}, 8), 5},
         {"down, with a touch's wobble to the sides", alternating({1, 6}, {-1, 6}, 4), 5},
-        {"down and to the side, to the diagonal cell", repeated({-6, 6}, 8), 5},
+        {"down and to the side, to the diagonal cell", repeated({-6, 6}, 8), 6},
         {"into the corner, where no axis can move", repeated({-180, 0}, 1) + repeated({-7, 7}, 3), 3},
         {"across, wobbling up and down", alternating({6, 12}, {6, -12}, 2), 0},
+        {"across, drifting steadily down", repeated({-5, 1}, 30), 0},
+        {"across, then down", repeated({-5, 1}, 10) + repeated({0, 6}, 8), 15},
         {"down and back up", repeated({0, 12}, 2) + repeated({0, -12}, 2) + repeated({0, 12}, 2), 0},
     };
     for (const auto& drag : drags) {

@@ -1,10 +1,22 @@
 #include "collage/canvas/CellGestures.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr int snapMs = 300;
 /// A mouse moves one axis at a time, so one stray step must not tear the photo out of a pan.
 constexpr double pushToLift = 24;
+/// A finger that pans drifts across as it goes. What it drifts by is not a heading for another cell while it is less
+/// than this share of the way that the photo is taken along.
+constexpr double driftPerPan = 0.25;
+
+/// The travel that the photo could not take along an axis, less what a drift across a pan of `panned` may account for.
+double lessDrift(double refused, double panned) {
+    const double drift = driftPerPan * std::abs(panned);
+    return refused > 0 ? std::max(0.0, refused - drift) : std::min(0.0, refused + drift);
+}
 
 QRectF between(const QRectF& from, const QRectF& to, double progress) {
     return {from.topLeft() + (to.topLeft() - from.topLeft()) * progress,
@@ -38,9 +50,12 @@ void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
         // What the photo could not take of a step only counts toward the lift: added to a later step it would carry
         // the photo past its edge, even against the finger. It is kept per axis and with its sign, so that a drag
         // heading for another cell lifts whatever the photo does across it, and a wobble across a pan cancels out.
+        // A steady drift across a long pan wears itself away instead.
         const TemplateChild::Pan pan = cell->panned(m_looseRect, step);
         const QPointF taken = pan.photo.topLeft() - m_looseRect.topLeft();
-        m_refused = QPointF(taken.x() != 0 ? 0 : m_refused.x(), taken.y() != 0 ? 0 : m_refused.y()) + pan.dropped;
+        const QPointF refused =
+            QPointF(taken.x() != 0 ? 0 : m_refused.x(), taken.y() != 0 ? 0 : m_refused.y()) + pan.dropped;
+        m_refused = QPointF(lessDrift(refused.x(), taken.y()), lessDrift(refused.y(), taken.x()));
         m_hasPanned = m_hasPanned || taken.x() != 0 || taken.y() != 0;
         m_looseRect = pan.photo;
         if (m_refused.manhattanLength() > pushToLift)
