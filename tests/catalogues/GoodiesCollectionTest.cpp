@@ -329,15 +329,15 @@ TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder
     EXPECT_LT(fadingOfOutline(drawn(withAnEar), 0xFFFFFF).share, 0.1) << "the whole ear vanishes, yet it is small";
 }
 
-TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhiteOrCreamPhoto) {
+TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnALightOrDarkPhoto) {
     for (const QString& key : ShapesEmbed.keys()) {
         const Picture picture = ShapesEmbed.at(key);
         // As large as a tile shows it.
         const QImage image = picture.image(picture.size().scaled(120, 120, Qt::KeepAspectRatio))
                                  .toQImage()
                                  .convertToFormat(QImage::Format_ARGB32);
-        // The plate, a white photo, and a beige wall or sand.
-        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu, 0xF5EBD7u}) {
+        // The plate, a white photo, a beige wall or sand, a night sky and a dim room.
+        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu, 0xF5EBD7u, 0x000000u, 0x303030u}) {
             const Fading fading = fadingOfOutline(image, ground);
             EXPECT_TRUE(fading.keepsTheOutline()) << qPrintable(key) << " on " << std::hex << ground << ": " << fading;
         }
