@@ -7,6 +7,7 @@
 #include <QPainterPathStroker>
 #include <QSvgRenderer>
 #include <climits>
+#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -49,11 +50,22 @@ private:
             if (paint.style() == Qt::NoBrush || opacity <= 0)
                 return;
             const bool solid = paint.style() == Qt::SolidPattern;
-            const double alpha = opacity * (solid ? paint.color().alphaF() : 1);
-            if (alpha <= 0)
+            // A gradient is as see-through as its faintest colour, and shows as much as its densest.
+            double faintest = 1;
+            double densest = 1;
+            if (solid) {
+                faintest = densest = paint.color().alphaF();
+            } else if (const QGradient* gradient = paint.gradient(); gradient && !gradient->stops().isEmpty()) {
+                const auto alphas = gradient->stops() | std::views::transform([](const QGradientStop& stop) {
+                                        return stop.second.alphaF();
+                                    });
+                faintest = std::ranges::min(alphas);
+                densest = std::ranges::max(alphas);
+            }
+            if (opacity * densest <= 0)
                 return;
             const QPainterPath onPage = toPage.map(covered);
-            if (alpha < 1)
+            if (opacity * faintest < 1)
                 seeThrough.push_back(onPage);
             const bool detail = solid && std::ranges::any_of(details, [&](const QColor& colour) {
                                     return colour.rgb() == paint.color().rgb();
