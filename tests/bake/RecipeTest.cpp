@@ -75,6 +75,15 @@ TEST(Svg, ADetailPaintedInAColourOfDetailsLeavesTheEdgeStraight) {
     EXPECT_EQ(at(straight, 16, 6), qRgb(128, 128, 128)) << "the edge runs on past it";
 }
 
+TEST(Svg, AnEdgeRunsAlongTheSideThatAFilledPathLeavesOpen) {
+    // A red triangle whose path stops before its long side. With the edge, a unit is a pixel.
+    const Svg picture = Svg::parse(R"(<svg viewBox="0 0 20 20"><path fill="#f00" d="M4 4H16V16"/></svg>)");
+    const QImage image = picture.edged(QColor(0x808080), 2).rendered({24, 24});
+    const QRgb beside = image.pixel(9 + 2, 10 + 2);
+    EXPECT_EQ(qAlpha(beside), 255);
+    EXPECT_GT(qGreen(beside), 120);
+}
+
 TEST(Svg, AnEdgeLeavesASeeThroughPartSeeThrough) {
     // A half see-through red square over a blue dot that pokes out of it, and on it a blue one. With the edge, a unit
     // is a pixel.

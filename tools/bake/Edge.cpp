@@ -13,6 +13,26 @@
 
 namespace {
 
+/// The path with each of its figures closed, as a fill closes them, so that a stroke also runs along the closing sides.
+QPainterPath closed(const QPainterPath& path) {
+    QPainterPath shut;
+    shut.setFillRule(path.fillRule());
+    for (int at = 0; at < path.elementCount(); ++at) {
+        const QPainterPath::Element element = path.elementAt(at);
+        if (element.isMoveTo()) {
+            shut.closeSubpath();
+            shut.moveTo(element);
+        } else if (element.isLineTo()) {
+            shut.lineTo(element);
+        } else if (element.isCurveTo()) {
+            shut.cubicTo(element, path.elementAt(at + 1), path.elementAt(at + 2));
+            at += 2;
+        }
+    }
+    shut.closeSubpath();
+    return shut;
+}
+
 /// Follows a picture as it is painted and keeps, on the page, what each shape covers.
 class Tracer final : public QPaintEngine {
 public:
@@ -74,7 +94,7 @@ private:
                 outlined.push_back(onPage);
         };
         if (fillable)
-            keep(painter()->brush(), path);
+            keep(painter()->brush(), closed(path));
         const QPen pen = painter()->pen();
         if (pen.style() != Qt::NoPen && pen.widthF() > 0) {
             QPainterPathStroker stroker(pen);
@@ -124,9 +144,8 @@ QPainterPath unionOf(const std::vector<QPainterPath>& parts) {
 
 /// The contour is every shape grown by the width all round, so that together they run round the whole picture without
 /// ends; it lies under the picture. Under a see-through part it is cut away, so that the ground shows through there as
-/// it did without the edge. Shapes are grown one by one
-/// and cut only where they would reach under a see-through part, since a union of shapes that share a side can lose
-/// one, and a cut flattens curves.
+/// it did without the edge. Shapes are grown one by one, and cut only where they would reach under a see-through part:
+/// a union of shapes that share a side can lose one, and a cut flattens curves.
 Svg Svg::edged(const QColor& colour, double width, const QList<QColor>& details) const {
     QSvgRenderer renderer(document().toUtf8());
     if (!renderer.isValid())
