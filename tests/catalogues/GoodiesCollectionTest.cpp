@@ -145,10 +145,10 @@ struct Gaps {
     bool bare(size_t at) const { return gap[at] > 1.5; }
 };
 
-/// The points of the outline on a die-cut border, whose pale band the eye reads as a margin round the lettering or
-/// picture inside it: the band runs all the way round at a little distance, or runs on at one even width wherever no
-/// part of the picture reaches the outline, narrowing only near the places where one does. A pale part of the picture
-/// itself, even a thin one, widens and narrows all along its edge.
+/// The points of the outline on a die-cut border, whose band, as light or dark as the ground, the eye reads as a margin
+/// round the lettering or picture inside it: the band runs all the way round at a little distance, or runs on at one
+/// even width wherever no part of the picture reaches the outline, narrowing only near the places where one does. A
+/// part of the picture itself that fades, even a thin one, widens and narrows all along its edge.
 std::vector<bool> onADieCutBorder(const Gaps& gaps) {
     const std::vector<double>& gap = gaps.gap;
     const auto onTheBand = [](double own) { return own > 0 && own <= Gaps::widestBorder; };
@@ -176,7 +176,7 @@ struct Fading {
     /// Of the whole outline.
     double share = 0;
     /// The longest stretch of outline that nothing that stands out touches and that fades somewhere along it: the edge
-    /// of a pale part of the picture that vanishes, however small it is.
+    /// of a part of the picture that vanishes into the ground, however small it is.
     int longestRun = 0;
 
     /// What the eye sees as a lost part at tile size: a tenth of the outline fading here and there, or a run as long as
