@@ -75,4 +75,39 @@ TEST(Svg, ADetailPaintedInAColourOfDetailsLeavesTheEdgeStraight) {
     EXPECT_EQ(at(straight, 16, 6), qRgb(128, 128, 128)) << "the edge runs on past it";
 }
 
+TEST(Svg, AnEdgeRunsAlongTheSideThatAFilledPathLeavesOpen) {
+    // A red triangle whose path stops before its long side. With the edge, a unit is a pixel.
+    const Svg picture = Svg::parse(R"(<svg viewBox="0 0 20 20"><path fill="#f00" d="M4 4H16V16"/></svg>)");
+    const QImage image = picture.edged(QColor(0x808080), 2).rendered({24, 24});
+    const QRgb beside = image.pixel(9 + 2, 10 + 2);
+    EXPECT_EQ(qAlpha(beside), 255);
+    EXPECT_GT(qGreen(beside), 120);
+}
+
+TEST(Svg, AnEdgeLeavesASeeThroughPartSeeThrough) {
+    // A half see-through red square over a blue dot that pokes out of it, and on it a blue one. With the edge, a unit
+    // is a pixel.
+    for (const char* red :
+         {R"(fill="#f00" opacity=".5")", R"(fill="#f00" fill-opacity=".5")", R"svg(fill="url(#red)")svg"}) {
+        SCOPED_TRACE(red);
+        const Svg picture = Svg::parse(
+            QString(R"(<svg viewBox="0 0 20 20"><defs><linearGradient id="red"><stop offset="0" stop-color="#f00" )"
+                    R"(stop-opacity=".5"/><stop offset="1" stop-color="#f00" stop-opacity=".5"/></linearGradient>)"
+                    R"(</defs><circle cx="15" cy="15" r="3" fill="#00f"/><rect x="5" y="5" width="10" height="10" )"
+                    R"(%1/><rect x="8" y="8" width="4" height="4" fill="#00f"/></svg>)")
+                .arg(red));
+        const QImage image = picture.edged(QColor(0x808080), 2).rendered({24, 24});
+        const auto at = [&](int x, int y) { return image.pixel(x + 2, y + 2); };
+        // Inside the red square: far from the blue, beside it, and over the dot; the contour would add its grey.
+        for (const QPoint inside : {QPoint(6, 6), QPoint(13, 9), QPoint(9, 13), QPoint(14, 14)})
+            EXPECT_EQ(qGreen(at(inside.x(), inside.y())), 0) << inside.x() << ", " << inside.y();
+        EXPECT_NEAR(qAlpha(at(6, 6)), 128, 1) << "the ground shows through";
+        // Round the square, and round the dot where it pokes out.
+        for (const QPoint ring : {QPoint(4, 10), QPoint(10, 3), QPoint(17, 17)}) {
+            EXPECT_EQ(qAlpha(at(ring.x(), ring.y())), 255) << ring.x() << ", " << ring.y();
+            EXPECT_GT(qGreen(at(ring.x(), ring.y())), 120) << ring.x() << ", " << ring.y();
+        }
+    }
+}
+
 } // namespace

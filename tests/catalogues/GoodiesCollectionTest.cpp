@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <gmock/gmock.h>
+#include <ranges>
 
 using testing::ElementsAre;
 using testing::Pair;
@@ -144,10 +145,10 @@ struct Gaps {
     bool bare(size_t at) const { return gap[at] > 1.5; }
 };
 
-/// The points of the outline on a die-cut border, whose pale band the eye reads as a margin round the lettering or
-/// picture inside it: the band runs all the way round at a little distance, or at an even one, or runs on at an even
-/// one wherever no part of the picture reaches the outline. A pale part of the picture itself is small, or meets the
-/// outline somewhere, or widens and narrows.
+/// The points of the outline on a die-cut border, whose band, as light or dark as the ground, the eye reads as a margin
+/// round the lettering or picture inside it: the band runs all the way round at a little distance, or runs on at one
+/// even width wherever no part of the picture reaches the outline, narrowing only near the places where one does. A
+/// part of the picture itself that fades, even a thin one, widens and narrows all along its edge.
 std::vector<bool> onADieCutBorder(const Gaps& gaps) {
     const std::vector<double>& gap = gaps.gap;
     const auto onTheBand = [](double own) { return own > 0 && own <= Gaps::widestBorder; };
@@ -157,26 +158,12 @@ std::vector<bool> onADieCutBorder(const Gaps& gaps) {
         for (const size_t at : loop)
             border[at] = allRound;
     }
-    constexpr int along = 6;
     constexpr double even = 1.5;
-    for (size_t at = 0; at < gap.size(); ++at) {
-        bool evenly = gap[at] >= 0 && onTheBand(gap[at]);
-        gaps.forEachNear(int(at % gaps.width), int(at / gaps.width), along, [&](int, int, size_t near) {
-            evenly = evenly && (gap[near] < 0 || std::abs(gap[near] - gap[at]) <= even);
-        });
-        border[at] = border[at] || evenly;
-    }
-    // A long stretch of band between two places where the picture reaches the outline narrows towards each, but never
-    // widens past its usual width.
-    constexpr size_t longest = 6 * Gaps::widestBorder;
+    constexpr double mostly = 0.75;
     for (const auto& stretch : gaps.stretches([&](size_t at) { return gaps.bare(at); })) {
-        std::vector<double> own;
-        for (const size_t at : stretch)
-            own.push_back(gap[at]);
-        std::ranges::nth_element(own, own.begin() + own.size() / 2);
-        const double middle = own[own.size() / 2];
-        const double widest = std::ranges::max(own);
-        if (stretch.size() >= longest && widest <= Gaps::widestBorder && widest <= middle + even)
+        const double widest = std::ranges::max(stretch | std::views::transform([&](size_t at) { return gap[at]; }));
+        const auto atItsWidth = std::ranges::count_if(stretch, [&](size_t at) { return gap[at] >= widest - even; });
+        if (widest <= Gaps::widestBorder && double(atItsWidth) >= mostly * double(stretch.size()))
             for (const size_t at : stretch)
                 border[at] = true;
     }
@@ -189,10 +176,15 @@ struct Fading {
     /// Of the whole outline.
     double share = 0;
     /// The longest stretch of outline that nothing that stands out touches and that fades somewhere along it: the edge
-    /// of a pale part of the picture that vanishes, however small it is.
+    /// of a part of the picture that vanishes into the ground, however small it is.
     int longestRun = 0;
 
-    bool keepsTheOutline() const { return share < 0.1 && longestRun < 8; }
+    /// What the eye sees as a lost part at tile size: a tenth of the outline fading here and there, or a run as long as
+    /// a twentieth of the tile.
+    static constexpr double mostThatFades = 0.1;
+    static constexpr int longestThatFades = 6;
+
+    bool keepsTheOutline() const { return share < mostThatFades && longestRun < longestThatFades; }
 };
 
 Fading fadingOfOutline(const QImage& picture, QRgb ground) {
@@ -275,7 +267,7 @@ TEST(GoodiesCollection, SilhouettesLoseNoDetailWhenPaintedOver) {
 }
 
 TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder) {
-    // At tile size, on white.
+    // At tile size.
     const auto drawn = [](const std::function<void(QPainter&)>& draw) {
         QImage image(120, 120, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -286,6 +278,7 @@ TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder
         return image;
     };
     const QPointF middle(60, 60);
+    const QColor charcoal(0x212121);
     const auto dot = [](QPainter& painter, const QColor& colour, QPointF centre, double radius) {
         painter.setBrush(colour);
         painter.drawEllipse(centre, radius, radius);
@@ -298,6 +291,7 @@ TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder
         const char* what;
         std::function<void(QPainter&)> draw;
         bool keeps;
+        QRgb ground = 0xFFFFFF;
     } pictures[] = {
         {"a red disc", [&](QPainter& painter) { dot(painter, Qt::red, middle, 44); }, true},
         {"a red disc in a white die-cut border",
@@ -321,23 +315,38 @@ TEST(GoodiesCollection, AnOutlineFadesWhereAPalePartMeetsItButNotOnADieCutBorder
          },
          false},
         {"a red disc with a small white ear", withAnEar, false},
+        {"a red disc over a thin white crescent",
+         [&](QPainter& painter) {
+             dot(painter, Qt::white, {60, 66}, 44);
+             dot(painter, Qt::red, {60, 60}, 44);
+         },
+         false},
+        {"a charcoal disc on a night photo", [&](QPainter& painter) { dot(painter, charcoal, middle, 44); }, false,
+         0x000000},
+        {"the same with a light rim",
+         [&](QPainter& painter) {
+             dot(painter, QColor(0xB4ACBC), middle, 47);
+             dot(painter, charcoal, middle, 44);
+         },
+         true, 0x000000},
     };
-    for (const auto& [what, draw, keeps] : pictures) {
-        const Fading fading = fadingOfOutline(drawn(draw), 0xFFFFFF);
+    for (const auto& [what, draw, keeps, ground] : pictures) {
+        const Fading fading = fadingOfOutline(drawn(draw), ground);
         EXPECT_EQ(fading.keepsTheOutline(), keeps) << what << ": " << fading;
     }
-    EXPECT_LT(fadingOfOutline(drawn(withAnEar), 0xFFFFFF).share, 0.1) << "the whole ear vanishes, yet it is small";
+    EXPECT_LT(fadingOfOutline(drawn(withAnEar), 0xFFFFFF).share, Fading::mostThatFades)
+        << "the whole ear vanishes, yet it is small";
 }
 
-TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnAWhiteOrCreamPhoto) {
+TEST(GoodiesCollection, EveryStickerKeepsItsOutlineOnTheTileAndOnALightOrDarkPhoto) {
     for (const QString& key : ShapesEmbed.keys()) {
         const Picture picture = ShapesEmbed.at(key);
         // As large as a tile shows it.
         const QImage image = picture.image(picture.size().scaled(120, 120, Qt::KeepAspectRatio))
                                  .toQImage()
                                  .convertToFormat(QImage::Format_ARGB32);
-        // The plate, a white photo, and a beige wall or sand.
-        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu, 0xF5EBD7u}) {
+        // The plate, a white photo, a beige wall or sand, a night sky and a dim room.
+        for (const QRgb ground : {cataloguePlate, 0xFFFFFFu, 0xF5EBD7u, 0x000000u, 0x303030u}) {
             const Fading fading = fadingOfOutline(image, ground);
             EXPECT_TRUE(fading.keepsTheOutline()) << qPrintable(key) << " on " << std::hex << ground << ": " << fading;
         }

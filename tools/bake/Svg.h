@@ -24,7 +24,8 @@ struct Svg {
     /// Boxed around what it really draws, with a margin in per cent of the longer side.
     Svg trimmed(double margin = 0) const;
     /// With a contour of that colour and width round its whole outline, for a picture whose pale parts would fade into
-    /// a light ground. Shapes painted only in the colours of `details` do not shape the contour.
+    /// a light ground or dark parts into a dark one. Shapes painted only in the colours of `details` do not shape the
+    /// contour, and none lies under a see-through part.
     Svg edged(const QColor& colour, double width, const QList<QColor>& details = {}) const;
     /// Elements that show the picture centred in the rectangle, as large as fits: a part of another picture.
     QString placed(const QRectF& target) const;
