@@ -43,7 +43,7 @@ Item {
 
                     MessageLabel {
                         anchors.verticalCenter: parent.verticalCenter
-                        maximumWidth: Metrics.w(400)
+                        box: TextBoxes.toast
                         message: view.presenter.message
                         color: Theme.inkOnDark
                     }
@@ -62,7 +62,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 topPadding: Metrics.v(45)
                 bottomPadding: Metrics.v(45)
-                maximumWidth: Metrics.w(320)
+                box: TextBoxes.question
                 message: view.presenter.message
                 color: Theme.toast
                 horizontalAlignment: Text.AlignHCenter
@@ -100,7 +100,6 @@ Item {
 
     component MessageLabel: WrappedLabel {
         objectName: "message"
-        font.pixelSize: Theme.fontLarge
     }
 
     component AnswerButton: MyTextButton {

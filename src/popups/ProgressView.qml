@@ -33,10 +33,9 @@ Item {
 
             WrappedLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                maximumWidth: Metrics.w(420)
+                box: TextBoxes.busy
                 message: view.presenter.text
                 color: Theme.inkOnDark
-                font.pixelSize: Theme.fontLarge
                 horizontalAlignment: Text.AlignHCenter
             }
         }

@@ -9,7 +9,7 @@ Dialog {
     required property RatePanel presenter
 
     objectName: "ratePanel"
-    cardWidth: Metrics.w(540)
+    cardWidth: Metrics.w(TextBoxes.rate.width) + 2 * Metrics.w(40)
 
     Item {
         width: parent.width
@@ -68,10 +68,9 @@ Dialog {
         }
 
         Line {
+            box: TextBoxes.rateHeading
             message: qsTrId("rate_enjoying")
-            font.pixelSize: Theme.fontTitle
             color: Theme.ink
-            medium: true
         }
 
         Line {
@@ -99,7 +98,7 @@ Dialog {
 
     component Line: WrappedLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        maximumWidth: parent.lineWidth
+        box: TextBoxes.rate
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
     }

@@ -9,7 +9,7 @@ Dialog {
     required property TavinnePanel presenter
 
     objectName: "tavinnePanel"
-    cardWidth: Metrics.w(560)
+    cardWidth: Metrics.w(TextBoxes.promotion.width) + 2 * Metrics.w(32)
     cardColor: Theme.backdropRaised
 
     Column {
@@ -54,7 +54,7 @@ Dialog {
 
         WrappedLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            maximumWidth: parent.lineWidth
+            box: TextBoxes.promotion
             topPadding: Metrics.v(28)
             bottomPadding: Metrics.v(28)
             message: qsTrId("tavinne_promotion")

@@ -27,7 +27,7 @@ Dialog {
                 id: lbl
 
                 anchors.verticalCenter: parent.verticalCenter
-                maximumWidth: Metrics.w(350)
+                box: TextBoxes.albumSwitch
                 message: qsTrId("save_to_zolvani_album")
             }
 

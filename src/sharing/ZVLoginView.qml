@@ -24,7 +24,7 @@ MySkinnablePopUpContainerSkin {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: -view.presenter.scroll
-        width: Metrics.w(540)
+        width: Metrics.w(TextBoxes.loginHint.width)
         topPadding: topBar.height + Metrics.v(48)
         spacing: Metrics.v(36)
 
@@ -241,17 +241,16 @@ MySkinnablePopUpContainerSkin {
 
     component Hint: WrappedLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        maximumWidth: parent.width
+        box: TextBoxes.loginHint
         bottomPadding: Metrics.v(14)
         color: Theme.inkSoft
         horizontalAlignment: Text.AlignHCenter
     }
 
     component Heading: Hint {
+        box: TextBoxes.loginHeading
         bottomPadding: 0
         color: Theme.ink
-        font.pixelSize: Theme.fontTitle
-        medium: true
     }
 
     component Field: MyTextInput {

@@ -21,7 +21,8 @@ protected:
         Fonts::load();
         drive(m_stage);
         QQmlComponent component(&m_stage.engine());
-        component.setData("import Zolvani.Controls\nWrappedLabel { maximumWidth: 460; font.pixelSize: 25 }", {});
+        component.setData(
+            "import Zolvani.Controls\nWrappedLabel { box: TextBoxes.help; maximumWidth: 460; font.pixelSize: 25 }", {});
         m_label.reset(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(m_label) << component.errorString().toStdString();
         m_label->setParentItem(m_stage.layer(Stage::Layer::View));

@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "controls/TextBoxes.h"
 #include "imaging/Likeness.h"
 #include "imaging/edits/EditingCall.h"
 #include "imaging/effects/CallEffects.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -136,6 +138,40 @@ TEST_F(Render, TextsListsEveryLineThatTheMessageBoxShowsAndDrawsTheBoxes) {
                                             "question 1 Instagramが", "question 2 インストール",
                                             "question 3 されていません。"));
     EXPECT_FALSE(QImageReader(path("texts/ja_JP.png")).size().isEmpty());
+}
+
+// A text breaks at the width and in the type of each box that shows it, and its parameters hold what a user's would.
+TEST_F(Render, TextsListsEveryKindOfBoxAtItsOwnWidthWithItsParametersFilled) {
+    ASSERT_THAT(run("texts en_US texts"), testing::Pair(0, ""));
+    QFile table(path("texts/en_US.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    std::map<std::pair<QString, QString>, QStringList> shown;
+    std::set<QString> listed;
+    for (const QString& row : QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = row.split('\t');
+        ASSERT_EQ(fields.size(), 4) << qPrintable(row);
+        EXPECT_FALSE(fields[3].contains(QRegularExpression("%\\d"))) << qPrintable(row);
+        shown[{fields[0], fields[1]}] << fields[3];
+        listed.insert(fields[1]);
+    }
+    std::set<QString> kinds;
+    for (const TextBox& box : TextBoxes::all()) {
+        kinds.insert(box.kind);
+        for (const QString& key : box.keys)
+            EXPECT_TRUE(shown.contains({key, box.kind})) << qPrintable(key);
+    }
+    EXPECT_EQ(listed, kinds);
+    const auto linesOf = [&](const char* id, const char* kind) { return shown[{id, kind}]; };
+
+    // The help text is set smaller than a toast's and in a wider box; a pointer's box is narrower than either.
+    const QStringList toast = linesOf("help_effects", "toast");
+    const QStringList help = linesOf("help_effects", "help");
+    EXPECT_NE(help, toast);
+    EXPECT_EQ(help.join(' '), toast.join(' '));
+    EXPECT_LT(help.size(), toast.size());
+    EXPECT_GT(linesOf("help_brush_size", "help narrow pointer").size(), linesOf("help_brush_size", "toast").size());
+    EXPECT_THAT(linesOf("an_email_has_been_sent_to", "toast").join("").toStdString(),
+                testing::MatchesRegex("An e-mail has been sent to ?[^ ]+@[^ ]+\\.[a-z]+\\."));
 }
 
 TEST_F(Render, UnusableInputIsOneLineAndNoFile) {

@@ -1,5 +1,6 @@
 #include "assets/Fonts.h"
 #include "assets/Texts.h"
+#include "controls/TextBoxes.h"
 #include "core/Stage.h"
 #include "platform/Clock.h"
 #include "popups/GeneralConfirmationPanel.h"
@@ -10,8 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -45,56 +48,130 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-/// A message box on the screen of a 640 x 1136 phone, as the app shows it.
+/// Values that a user would have, for the parameters of the texts that take them.
+const QHash<QString, QStringList> sampleArguments{
+    {"an_email_has_been_sent_to", {"alexandra.konstantinopoulou@example.com"}},
+    {"device_consent_question", {"Alexandra Konstantinopoulou"}},
+    {"device_no_photos_hint", {"/home/alexandra/Pictures"}},
+    {"device_selected_count", {"3", "10"}},
+};
+
+QString filled(const QString& id) {
+    static const QRegularExpression parameter("%\\d");
+    QString text = qtTrId(qPrintable(id));
+    for (const QString& value : sampleArguments.value(id))
+        text = text.arg(value);
+    if (text.contains(parameter))
+        fail("no sample value for the parameters of " + id);
+    return text;
+}
+
+/// A text as one box shows it: its lines, and a picture of the box.
+struct Shown {
+    QString kind;
+    QStringList lines;
+    QImage picture;
+};
+
+/// The boxes of the screen of a 640 x 1136 phone, as the app shows them.
 class Screen {
 public:
-    Screen() : m_stage({}), m_box(m_stage) { Clock::hold(); }
-
-    struct Shown {
-        QStringList lines;
-        QImage picture;
-    };
+    Screen() : m_stage({}), m_box(m_stage) {
+        Clock::hold();
+        m_label.setData("import QtQuick\n"
+                        "import Zolvani.Controls\n"
+                        "Rectangle {\n"
+                        "    required property textBox box\n"
+                        "    required property string message\n"
+                        "    readonly property string lines: label.text\n"
+                        "    width: label.maximumWidth + 24\n"
+                        "    height: label.height + 24\n"
+                        "    border.color: Theme.outline\n"
+                        "    WrappedLabel {\n"
+                        "        id: label\n"
+                        "        anchors.centerIn: parent\n"
+                        "        box: parent.box\n"
+                        "        message: parent.message\n"
+                        "        horizontalAlignment: Text.AlignHCenter\n"
+                        "    }\n"
+                        "}\n",
+                        {});
+    }
 
     Shown toast(const QString& message) {
         m_box.toast(message, {});
-        return shown();
+        return messageBox("toast");
     }
 
     Shown question(const QString& message) {
         m_box.ask(message, {});
-        return shown();
+        return messageBox("question");
+    }
+
+    /// The text in a plain box of that kind, which a frame shows as wide as its lines may be.
+    Shown inBox(const TextBox& box, const QString& message) {
+        QQuickItem* layer = m_stage.layer(Stage::Layer::Top);
+        std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem*>(m_label.createWithInitialProperties(
+            {{"box", QVariant::fromValue(box)}, {"message", message}, {"parent", QVariant::fromValue(layer)}})));
+        if (!item)
+            fail("cannot lay out a " + box.kind + ": " + m_label.errorString());
+        const QImage picture = grabbed(*item);
+        return {box.kind, item->property("lines").toString().split(u'\n'), picture};
     }
 
 private:
     /// The lines of the message and a picture of its box, which holds the label in a row or a column.
-    Shown shown() {
+    Shown messageBox(const QString& kind) {
         Clock::advance(1000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        const QImage screen = m_stage.window().grabWindow();
         QQuickItem* label = itemNamed(m_stage.layer(Stage::Layer::PopUp), "message");
         if (!label)
             fail("the message box shows no message");
-        const QQuickItem* boxItem = label->parentItem()->parentItem();
-        const QRectF box = boxItem->mapRectToScene(QRectF({}, boxItem->size()));
+        const QImage picture = grabbed(*label->parentItem()->parentItem(), 8);
+        return {kind, label->property("text").toString().split(u'\n'), picture};
+    }
+
+    /// The item as the window shows it, with that much of what lies round it.
+    QImage grabbed(const QQuickItem& item, int margin = 0) {
+        QCoreApplication::processEvents();
+        const QImage screen = m_stage.window().grabWindow();
+        const QRectF box = item.mapRectToScene(QRectF({}, item.size()));
         const double scale = screen.width() / double(m_stage.window().width());
-        const QRect place =
-            QRectF(box.topLeft() * scale, box.size() * scale).toAlignedRect().adjusted(-8, -8, 8, 8) & screen.rect();
-        return {label->property("text").toString().split(u'\n'), screen.copy(place)};
+        const QRect place = QRectF(box.topLeft() * scale, box.size() * scale)
+                                .toAlignedRect()
+                                .adjusted(-margin, -margin, margin, margin) &
+                            screen.rect();
+        return screen.copy(place);
     }
 
     Stage m_stage;
     GeneralConfirmationPanel m_box;
+    QQmlComponent m_label{&m_stage.engine()};
 };
 
-/// The toast above the question, on the sheet's ground.
-Image cellOf(const QImage& toast, const QImage& question) {
-    QImage cell(std::max(toast.width(), question.width()), toast.height() + question.height() + 8,
-                QImage::Format_RGB32);
+/// The boxes one above the other, each under its kind, at their size on a square of the sheet's ground.
+Image cellOf(const std::vector<Shown>& boxes) {
+    constexpr int gap = 8;
+    constexpr int captionHeight = 30;
+    int side = 600;
+    int height = 0;
+    for (const Shown& shown : boxes) {
+        side = std::max(side, shown.picture.width());
+        height += captionHeight + shown.picture.height() + gap;
+    }
+    QImage cell(QSize(side, side).expandedTo({0, height}).expandedTo({height, 0}), QImage::Format_RGB32);
     cell.fill(0x4A4E57);
     QPainter painter(&cell);
-    painter.drawImage((cell.width() - toast.width()) / 2, 0, toast);
-    painter.drawImage((cell.width() - question.width()) / 2, toast.height() + 8, question);
+    QFont font = Fonts::regular();
+    font.setPixelSize(22);
+    painter.setFont(font);
+    painter.setPen(0xC5CDDA);
+    int y = (cell.height() - height) / 2;
+    for (const Shown& shown : boxes) {
+        painter.drawText(QRect(0, y, cell.width(), captionHeight), Qt::AlignCenter, shown.kind);
+        painter.drawImage((cell.width() - shown.picture.width()) / 2, y + captionHeight, shown.picture);
+        y += captionHeight + shown.picture.height() + gap;
+    }
     painter.end();
     return Image::fromQImage(cell);
 }
@@ -118,18 +195,26 @@ void renderTexts(const QStringList& arguments) {
     if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail("cannot write " + table.fileName());
 
+    const QList<TextBox> kinds = TextBoxes::all();
+
     Screen screen;
     const QStringList ids = messageIds();
     ContactSheet sheet({.cellSide = cellSide, .columns = columns, .rows = int(ids.size() + columns - 1) / columns});
     for (const QString& id : ids) {
-        const QString message = qtTrId(qPrintable(id));
-        const Screen::Shown toast = screen.toast(message);
-        const Screen::Shown question = screen.question(message);
-        for (const auto& [box, shown] : {std::pair{"toast", &toast}, std::pair{"question", &question}})
-            for (qsizetype line = 0; line < shown->lines.size(); ++line)
-                table.write(
-                    QString("%1\t%2\t%3\t%4\n").arg(id, box).arg(line + 1).arg(field(shown->lines[line])).toUtf8());
-        sheet.add(id, cellOf(toast.picture, question.picture));
+        const QString message = filled(id);
+        // Any text may be handed to the message box; the others show only their own.
+        std::vector<Shown> boxes{screen.toast(message), screen.question(message)};
+        for (const TextBox& box : kinds)
+            if (box.keys.contains(id))
+                boxes.push_back(screen.inBox(box, message));
+        for (const Shown& shown : boxes)
+            for (qsizetype line = 0; line < shown.lines.size(); ++line)
+                table.write(QString("%1\t%2\t%3\t%4\n")
+                                .arg(id, shown.kind)
+                                .arg(line + 1)
+                                .arg(field(shown.lines[line]))
+                                .toUtf8());
+        sheet.add(id, cellOf(boxes));
     }
     sheet.save(folder.path(), locale);
 }

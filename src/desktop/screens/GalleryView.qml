@@ -40,7 +40,7 @@ ScreenPage {
 
     Column {
         anchors.centerIn: folder
-        width: Metrics.w(500)
+        width: Metrics.w(TextBoxes.galleryHint.width)
         spacing: Metrics.v(22)
         visible: view.presenter.browser.entries.length === 0
 
@@ -61,12 +61,11 @@ ScreenPage {
 
         WrappedLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            maximumWidth: parent.width
+            box: TextBoxes.galleryHint
             bottomPadding: Metrics.v(16)
             message: qsTrId("device_no_photos_hint").arg(view.presenter.browser.folder)
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
-            font.pixelSize: Theme.fontSmall
         }
 
         MyTextButton {

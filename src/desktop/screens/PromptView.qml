@@ -21,7 +21,7 @@ ScreenPage {
         id: content
 
         anchors.centerIn: parent
-        width: Metrics.w(468)
+        width: Metrics.w(TextBoxes.promptQuestion.width)
         spacing: Metrics.v(22)
 
         PictureView {
@@ -33,21 +33,18 @@ ScreenPage {
 
         WrappedLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            maximumWidth: parent.width
+            box: TextBoxes.promptQuestion
             message: view.presenter.question
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontLarge
-            medium: true
         }
 
         WrappedLabel {
             anchors.horizontalCenter: parent.horizontalCenter
-            maximumWidth: parent.width
+            box: TextBoxes.promptDetail
             bottomPadding: Metrics.v(12)
             message: view.presenter.detail
             horizontalAlignment: Text.AlignHCenter
             color: Theme.inkSoft
-            font.pixelSize: Theme.fontSmall
         }
 
         Row {

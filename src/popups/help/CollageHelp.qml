@@ -40,7 +40,7 @@ HelpScreen {
         x: Math.max(Theme.margin, Math.min(callout.spot.x + Metrics.w(100), cell.spot.right - width,
                                            parent.width - width - Theme.margin))
         y: Math.max(cell.spot.y, Math.min(callout.spot.y + Metrics.h(283), cell.spot.bottom - Metrics.w(148)))
-        width: Metrics.w(240)
+        box: TextBoxes.helpSmallGesture
         visible: callout.spot.width > 0
         source: "helpPan"
         text: qsTrId("help_collage_swap")

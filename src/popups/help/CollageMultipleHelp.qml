@@ -1,4 +1,5 @@
 import QtQuick
+import Zolvani.Controls
 import Zolvani.Core
 import Zolvani.Popups
 
@@ -7,7 +8,7 @@ HelpScreen {
 
     HelpGesture {
         y: Metrics.h(365)
-        width: Metrics.w(460)
+        box: TextBoxes.help
         source: "helpTap"
         text: qsTrId("help_multiple")
     }

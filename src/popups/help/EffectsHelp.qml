@@ -16,7 +16,7 @@ HelpScreen {
     HelpLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Metrics.h(250)
-        maximumWidth: Metrics.w(460)
+        box: TextBoxes.help
         message: qsTrId("help_effects")
     }
 
@@ -57,7 +57,8 @@ HelpScreen {
 
             x: favorite.labelOnRight ? shaftX + gap : shaftX - gap - width
             y: favoriteicon.y + favoriteicon.height + Metrics.h(16)
-            maximumWidth: Math.min(Metrics.w(300), favorite.labelOnRight ? favorite.width - Theme.margin - shaftX - gap
+            box: TextBoxes.helpWidePointer
+            maximumWidth: Math.min(Metrics.w(box.width), favorite.labelOnRight ? favorite.width - Theme.margin - shaftX - gap
                                                                   : shaftX - gap - Theme.margin)
             horizontalAlignment: favorite.labelOnRight ? Text.AlignLeft : Text.AlignRight
             message: qsTrId("help_favorite")
@@ -71,6 +72,6 @@ HelpScreen {
         target: "historyButton"
         text: qsTrId("help_history")
         color: Theme.helpPink
-        labelWidth: 300
+        box: TextBoxes.helpWidePointer
     }
 }

@@ -5,11 +5,15 @@ import Zolvani.Popups
 
 // The picture of a gesture over what it does.
 Column {
+    id: gesture
+
     property alias source: picture.source
     property alias text: label.message
+    // The picture is as wide as the label's box.
+    property textBox box: TextBoxes.helpGesture
 
     x: (parent.width - width) / 2
-    width: Metrics.w(420)
+    width: Metrics.w(box.width)
     spacing: Metrics.h(14)
 
     PictureView {
@@ -24,6 +28,6 @@ Column {
         id: label
 
         anchors.horizontalCenter: parent.horizontalCenter
-        maximumWidth: parent.width
+        box: gesture.box
     }
 }

@@ -5,6 +5,5 @@ import Zolvani.Popups
 
 WrappedLabel {
     color: Theme.inkOnDark
-    font.pixelSize: Metrics.w(25)
     horizontalAlignment: Text.AlignHCenter
 }

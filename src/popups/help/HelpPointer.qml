@@ -12,8 +12,8 @@ ControlSpot {
     // The arrow's length, and how far along the control it lands.
     property real rise: Metrics.h(60)
     property real along: 0.5
-    // The label breaks its lines at this many design pixels, and keeps to the right of `labelLeft`.
-    property real labelWidth: 230
+    // The label breaks its lines at the box's width, and keeps to the right of `labelLeft`.
+    property textBox box: TextBoxes.helpPointer
     property real labelLeft: Theme.margin
     // The label stands under the control, and the arrow points up.
     property bool isBelow: false
@@ -61,7 +61,8 @@ ControlSpot {
 
         x: Math.max(pointer.labelLeft, Math.min(pointer.tipX - width / 2, pointer.width - width - Theme.margin))
         y: pointer.isBelow ? shaft.y + shaft.height + Metrics.h(8) : shaft.y - height - Metrics.h(8)
-        maximumWidth: Math.min(Metrics.w(pointer.labelWidth), pointer.width - Theme.margin - pointer.labelLeft)
+        box: pointer.box
+        maximumWidth: Math.min(Metrics.w(box.width), pointer.width - Theme.margin - pointer.labelLeft)
         color: pointer.color
     }
 }

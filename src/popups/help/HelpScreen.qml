@@ -21,18 +21,15 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Metrics.h(100)
-        maximumWidth: Metrics.w(460)
-        font.pixelSize: Theme.fontTitle
-        medium: true
+        box: TextBoxes.helpTitle
     }
 
     HelpLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: toptxt.bottom
         anchors.topMargin: Metrics.h(10)
-        maximumWidth: Metrics.w(460)
+        box: TextBoxes.helpHint
         message: qsTrId("help_tap_to_continue")
         color: Theme.inkOnDarkSoft
-        font.pixelSize: Theme.fontCaption
     }
 }

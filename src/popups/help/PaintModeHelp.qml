@@ -21,6 +21,6 @@ TouchUpHelp {
         padding: Qt.size(Metrics.w(10), 0)
         rise: spot.y - screen.eraser.labelTop + Metrics.h(12)
         along: 0.78
-        labelWidth: 360
+        box: TextBoxes.helpWiderPointer
     }
 }

@@ -36,6 +36,6 @@ HelpScreen {
         padding: Qt.size(Metrics.w(20), 0)
         rise: spot.y - eraseToolGroup.spot.y + eraseToolGroup.rise
         along: 0.13
-        labelWidth: 160
+        box: TextBoxes.helpNarrowPointer
     }
 }
