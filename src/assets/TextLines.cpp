@@ -123,11 +123,12 @@ QStringList cheapestLines(const QString& text, const std::vector<Place>& places,
     return lines;
 }
 
+/// The places are those of the ellipsis that the text holds, which never begins a line; the centred one is only drawn.
 QStringList ideographLines(const QString& marked, const QFont& font, double width, bool japanese) {
-    const QString text = QString(marked).remove(wordJoiner).replace(ellipsis, centredEllipsis);
+    const QString text = QString(marked).remove(wordJoiner);
     if (text.isEmpty())
         return {text};
-    return cheapestLines(text, placesOf(text, japanese), font, width);
+    return cheapestLines(QString(text).replace(ellipsis, centredEllipsis), placesOf(text, japanese), font, width);
 }
 
 bool isDash(QChar c) {
