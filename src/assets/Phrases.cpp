@@ -1,7 +1,10 @@
 #include "assets/Phrases.h"
 
 #include <QList>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unicode/brkiter.h>
 
@@ -23,8 +26,14 @@ constexpr std::u32string_view neverFirst = U"・･‐〜～゠–";
 constexpr std::u32string_view kanaWords[] = {U"ありがとう", U"ございます", U"ください"};
 /// Prefixes of politeness, which lead into the word after them: お試し.
 constexpr std::u32string_view prefixes = U"おご";
+/// Kana that end a phrase where they stand alone between two words, unlike the kana inside a compound such as 切り替え
+/// or 消しゴム: the endings of a verb or an adjective before a noun (贈るアプリ, 有効なメール) and か between two
+/// choices (タイトルかタグ).
+constexpr std::u32string_view endingsBeforeAWord = U"うくすつぬむゆるぐずぶなか";
 /// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り.
 constexpr std::u32string_view compounds[] = {U"気に入"};
+/// Adverbs that are a phrase of their own although a word follows them without a particle: もう一度 / タップすると.
+constexpr std::u32string_view adverbs[] = {U"もう一度"};
 
 bool has(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -85,10 +94,10 @@ bool isNumberPart(char32_t c) {
     return QChar::isDigit(c) || c == U'%';
 }
 
-/// Whether one phrase ends after `a` and the next begins with `b`. `before` is the character before `a`, and `hasWord`
-/// tells whether the phrase of `a` holds a word yet: kana before its first word lead into that word, as in もう一度 or
-/// お試し.
-bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, bool hasWord) {
+/// Whether one phrase ends after `a` and the next begins with `b`. `before` is the character before `a` and `after` the
+/// one after `b`; `hasWord` tells whether the phrase of `a` holds a word yet: kana before its first word lead into that
+/// word, as in もう一度 or お試し.
+bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, char32_t after, bool hasWord) {
     const Kind next = kindOf(b);
     if (neverBegins(b))
         return false;
@@ -98,10 +107,15 @@ bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, bool hasWord) {
     case Kind::Hiragana:
         if (a == U'を')
             return true;
-        // A lone kana between two words other than a particle is the ending inside a compound: 切り替え, 消しゴム.
-        if (!hasWord || (isWord(kindOf(before)) && isWord(next) && !has(particles, a)))
+        // A lone kana between two words is the ending inside a compound, unless it is a particle or an ending that
+        // leads into the next word.
+        if (!hasWord || (isWord(kindOf(before)) && isWord(next) && !has(particles, a) && !has(endingsBeforeAWord, a)))
             return false;
         return isWord(next) || next == Kind::Opening || next == Kind::Other;
+    case Kind::Kanji:
+    case Kind::Katakana:
+        // A prefix of politeness after a word begins a phrase of its own: もう一度 / お試しください.
+        return has(prefixes, b) && isWord(kindOf(after));
     default: return false;
     }
 }
@@ -146,6 +160,13 @@ bool insideCompound(const Characters& text, qsizetype i) {
     return false;
 }
 
+bool endsAdverb(const Characters& text, qsizetype i) {
+    return !neverBegins(text[i]) &&
+           std::any_of(std::begin(adverbs), std::end(adverbs), [&](std::u32string_view adverb) {
+               return matchesAt(text, i - qsizetype(adverb.size()), adverb);
+           });
+}
+
 /// Where the phrases of a text end, by the rules above.
 struct Phrasing {
     /// For each character, whether a phrase ends before it.
@@ -164,7 +185,7 @@ Phrasing phrasingOf(const Characters& text) {
         if (startsLine(a)) {
             hasWord = false;
         } else if (kindOf(a) != Kind::Gap && kindOf(b) != Kind::Gap && !insideCompound(text, i) &&
-                   phraseEndsBetween(text[i - 2], a, b, hasWord)) {
+                   (phraseEndsBetween(text[i - 2], a, b, text[i + 1], hasWord) || endsAdverb(text, i))) {
             phrasing.ends[size_t(i)] = true;
             hasWord = false;
         }
@@ -177,13 +198,13 @@ Phrasing phrasingOf(const Characters& text) {
 }
 
 /// The places in UTF-16 where ICU's dictionary ends a word, or else where ICU lets a line break by the strict rules of
-/// Japanese. Without ICU's data every place is one.
-std::vector<bool> icuBoundaries(const QString& text, bool words) {
+/// the language. Without ICU's data every place is one.
+std::vector<bool> icuBoundaries(const QString& text, const char* language, bool words) {
     std::vector<bool> found(text.size() + 1, false);
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Locale japanese(words ? "ja" : "ja@lb=strict");
-    std::unique_ptr<icu::BreakIterator> iterator(words ? icu::BreakIterator::createWordInstance(japanese, status)
-                                                       : icu::BreakIterator::createLineInstance(japanese, status));
+    const icu::Locale locale(words ? language : (std::string(language) + "@lb=strict").c_str());
+    std::unique_ptr<icu::BreakIterator> iterator(words ? icu::BreakIterator::createWordInstance(locale, status)
+                                                       : icu::BreakIterator::createLineInstance(locale, status));
     if (U_FAILURE(status))
         return std::vector<bool>(text.size() + 1, true);
     const icu::UnicodeString units(false, reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
@@ -198,43 +219,49 @@ bool isParticleAt(const Characters& text, qsizetype i) {
     return has(particles, text[i]) && !(text[i] == U'で' && has(U"きすし", text[i + 1]));
 }
 
-/// Whether a break before the character `i`, inside a phrase, parts two words or a word from its ending. `icuWord`
-/// tells whether the dictionary ends a word there, as between the words of a compound: オンライン / ギャラリー.
-bool partsWords(const Characters& text, qsizetype i, bool icuWord, const std::vector<bool>& phraseEnds) {
+/// How well a line may end before the character `i`, inside a phrase: between two words or a word and its ending, or
+/// else between letters. `icuWord` tells whether the dictionary ends a word there, as between the words of a compound:
+/// オンライン / ギャラリー.
+LineBreak placeInsidePhrase(const Characters& text, qsizetype i, bool icuWord, const std::vector<bool>& phraseEnds) {
+    const auto wordIf = [](bool parts) { return parts ? LineBreak::Word : LineBreak::Letter; };
     const char32_t a = text[i - 1];
     const char32_t b = text[i];
     for (const std::u32string_view word : kanaWords)
         if (matchesAt(text, i, word) || matchesAt(text, i - qsizetype(word.size()), word))
-            return true;
-    if (isWordLetter(a) && isWordLetter(b))
-        return icuWord && !(isNumberPart(a) && !isNumberPart(b));
+            return LineBreak::Word;
+    if (isWordLetter(a) && isWordLetter(b)) {
+        // A number and the kanji after it are one word: 6文字以上.
+        qsizetype first = i - 1;
+        while (kindOf(text[first]) == Kind::Kanji)
+            --first;
+        return wordIf(icuWord && !isNumberPart(text[first]));
+    }
     if (isWordLetter(a)) {
         if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
-            return false;
-        // A prefix leads into the word after it: もう一度 / お試しください.
-        if (has(prefixes, b) && isWordLetter(text[i + 1]))
-            return true;
+            return LineBreak::Letter;
         // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な.
         qsizetype end = i;
         while (kindOf(text[end]) == Kind::Hiragana)
             ++end;
-        return icuWord && (end >= text.size() || phraseEnds[size_t(end)] || !isLetter(text[end]));
+        return wordIf(icuWord && (end >= text.size() || phraseEnds[size_t(end)] || !isLetter(text[end])));
     }
     if (kindOf(a) != Kind::Hiragana)
-        return false;
+        return LineBreak::Letter;
     qsizetype first = i - 1;
     while (!phraseEnds[size_t(first)] && kindOf(text[first - 1]) == Kind::Hiragana)
         --first;
     // Between a word's ending and the next word, as in 有効な / メールアドレス, unless the kana are a prefix.
     if (isWordLetter(b))
-        return !phraseEnds[size_t(first)] && isWordLetter(text[first - 1]) && !(first == i - 1 && has(prefixes, a));
-    // After a word's particles, as in 以上に / してください.
+        return wordIf(!phraseEnds[size_t(first)] && isWordLetter(text[first - 1]) &&
+                      !(first == i - 1 && has(prefixes, a)));
+    // After a word's particles a new phrase begins, as in 以上に / してください, though the kana run on.
     if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
-        return false;
+        return LineBreak::Letter;
     qsizetype particle = i;
-    while (particle > i - 2 && isParticleAt(text, particle - 1))
+    while (particle > i - 2 && !phraseEnds[size_t(particle)] && isParticleAt(text, particle - 1))
         --particle;
-    return particle < i && isWordLetter(text[particle - 1]);
+    const bool afterAWord = isWordLetter(text[particle - 1]) && !phraseEnds[size_t(particle)];
+    return particle < i && afterAWord ? LineBreak::Phrase : LineBreak::Letter;
 }
 
 } // namespace
@@ -242,8 +269,8 @@ bool partsWords(const Characters& text, qsizetype i, bool icuWord, const std::ve
 std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
     const Characters characters(text);
     const Phrasing phrasing = phrasingOf(characters);
-    const std::vector<bool> allowed = icuBoundaries(text, false);
-    const std::vector<bool> icuWords = icuBoundaries(text, true);
+    const std::vector<bool> allowed = icuBoundaries(text, "ja", false);
+    const std::vector<bool> icuWords = icuBoundaries(text, "ja", true);
 
     std::vector<LineBreak> breaks(text.size() + 1, LineBreak::Never);
     breaks.back() = LineBreak::Phrase;
@@ -257,9 +284,9 @@ std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
         if (kindOf(a) == Kind::Gap)
             breaks[at] = a == noBreakSpace || phrasing.holds[size_t(i - 1)] ? LineBreak::Never : LineBreak::Phrase;
         else if (phrasing.ends[size_t(i)] || !(isJapanese(a) || isJapanese(b)))
-            breaks[at] = LineBreak::Phrase;
+            breaks[at] = kindOf(a) == Kind::Stop ? LineBreak::Stop : LineBreak::Phrase;
         else
-            breaks[at] = partsWords(characters, i, icuWords[at], phrasing.ends) ? LineBreak::Word : LineBreak::Letter;
+            breaks[at] = placeInsidePhrase(characters, i, icuWords[at], phrasing.ends);
     }
 
     // No break inside a phrase leaves a letter alone, as ん。 or が would be on a line of their own.
@@ -272,17 +299,41 @@ std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
     qsizetype phraseStart = 0;
     for (qsizetype i = 1; i < characters.size(); ++i) {
         const auto at = size_t(characters.starts[i]);
-        if (breaks[at] == LineBreak::Phrase) {
+        if (breaks[at] >= LineBreak::Phrase) {
             phraseStart = i;
             continue;
         }
         if (breaks[at] == LineBreak::Never)
             continue;
         qsizetype phraseEnd = i + 1;
-        while (phraseEnd < characters.size() && breaks[size_t(characters.starts[phraseEnd])] != LineBreak::Phrase)
+        while (phraseEnd < characters.size() && breaks[size_t(characters.starts[phraseEnd])] < LineBreak::Phrase)
             ++phraseEnd;
         if (lettersBetween(phraseStart, i) < 2 || lettersBetween(i, phraseEnd) < 2)
             breaks[at] = LineBreak::Never;
+    }
+    return breaks;
+}
+
+std::vector<LineBreak> chineseLineBreaks(const QString& text) {
+    const Characters characters(text);
+    const std::vector<bool> allowed = icuBoundaries(text, "zh_Hant", false);
+    const std::vector<bool> words = icuBoundaries(text, "zh_Hant", true);
+
+    std::vector<LineBreak> breaks(text.size() + 1, LineBreak::Never);
+    breaks.back() = LineBreak::Phrase;
+    // The letters from each character to the end, so that no break leaves a last line of one letter and its stop.
+    std::vector<int> lettersAfter(size_t(characters.size()) + 1, 0);
+    for (qsizetype i = characters.size() - 1; i >= 0; --i)
+        lettersAfter[size_t(i)] = lettersAfter[size_t(i + 1)] + (QChar::isLetterOrNumber(characters[i]) ? 1 : 0);
+    for (qsizetype i = 1; i < characters.size(); ++i) {
+        const Kind before = kindOf(characters[i - 1]);
+        const auto at = size_t(characters.starts[i]);
+        if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2)
+            continue;
+        if (before == Kind::Stop || before == Kind::Closing)
+            breaks[at] = LineBreak::Stop;
+        else
+            breaks[at] = words[at] || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
     }
     return breaks;
 }

@@ -3,13 +3,20 @@
 #include "assets/Phrases.h"
 #include "assets/Texts.h"
 
+#include <QRegularExpression>
 #include <QTextLayout>
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
 namespace {
 
 constexpr QChar wordJoiner(0x2060);
+constexpr QChar zeroWidthSpace(0x200B);
+constexpr QChar ellipsis(0x2026);
+/// The ellipsis centred on the line, as Chinese and Japanese set it; the interface face lacks it, so that it comes
+/// from the ideographs' face as the text around it does.
+constexpr QChar centredEllipsis(0x22EF);
 
 double widthOf(const QString& line, const QFont& font) {
     QTextLayout layout(line, font);
@@ -19,48 +26,78 @@ double widthOf(const QString& line, const QFont& font) {
     return only.naturalTextWidth();
 }
 
-QStringList anyLines(const QString& paragraph, const QFont& font, double width) {
-    QTextLayout layout(paragraph, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+/// Where e-mail addresses lie in a text, as the half-open ranges of their UTF-16 units.
+QList<std::pair<qsizetype, qsizetype>> addressesIn(const QString& text) {
+    static const QRegularExpression address(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
+    QList<std::pair<qsizetype, qsizetype>> found;
+    for (auto match = address.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        found.append({next.capturedStart(), next.capturedEnd()});
     }
-    layout.endLayout();
-    return lines;
+    return found;
 }
 
-/// How much worse a layout grows for each line that ends at such a place: a place that the rules forbid serves only a
-/// word wider than the line, and one between letters only a phrase whose words are.
-int costOf(LineBreak place) {
+/// Whether an address may break before its unit `i`: after a dot, a hyphen or an underscore, or before the @, so that
+/// no name is cut in two.
+bool addressBreaksBefore(const QString& text, qsizetype i) {
+    return QStringView(u"._-").contains(text[i - 1]) || text[i] == u'@';
+}
+
+/// How much worse a setting grows for a line that ends at a place: first by what it breaks, which counts before the
+/// number of lines, then by what it costs a reader, which counts after it.
+struct Place {
+    int breaks = 0;
+    int costs = 0;
+};
+
+Place japanesePlace(LineBreak place) {
     switch (place) {
-    case LineBreak::Never: return 1'000'000;
-    case LineBreak::Letter: return 1'000;
-    case LineBreak::Word: return 1;
-    case LineBreak::Phrase: return 0;
+    case LineBreak::Never: return {1'000'000, 0};
+    case LineBreak::Letter: return {1'000, 0};
+    case LineBreak::Word: return {1, 0};
+    case LineBreak::Phrase: return {0, 1};
+    case LineBreak::Stop: return {};
     }
-    return 0;
+    return {};
 }
 
-/// Of all the ways to break the text into lines no wider than `width`, the one that ends fewest lines inside phrases,
-/// then the one with fewest lines, then the one whose lines but the last come closest to the width: no short line
-/// between two long ones, as この端末にはストアの / ページが / 設定されていません would have.
-QStringList japaneseLines(const QString& marked, const QFont& font, double width) {
-    const QString text = QString(marked).remove(wordJoiner);
-    if (text.isEmpty())
-        return {text};
-    const std::vector<LineBreak> breaks = japaneseLineBreaks(text);
-    const qsizetype end = text.size();
+/// A Chinese reader reads a word parted at the end of a line, where a Japanese one loses the phrase: a line is saved
+/// before a word is kept whole.
+Place chinesePlace(LineBreak place) {
+    switch (place) {
+    case LineBreak::Never: return {1'000'000, 0};
+    case LineBreak::Letter:
+    case LineBreak::Word: return {0, 1};
+    case LineBreak::Phrase:
+    case LineBreak::Stop: return {};
+    }
+    return {};
+}
 
-    using Cost = std::tuple<int, int, double>; // the cost of the places, the lines, the room left on all but the last
-    constexpr Cost unreached{std::numeric_limits<int>::max(), 0, 0};
+/// The places of a Japanese or Chinese paragraph, where an address breaks only where it may, and only if it is wider
+/// than the line.
+std::vector<Place> placesOf(const QString& text, bool japanese) {
+    const std::vector<LineBreak> breaks = japanese ? japaneseLineBreaks(text) : chineseLineBreaks(text);
+    std::vector<Place> places;
+    places.reserve(breaks.size());
+    for (const LineBreak place : breaks)
+        places.push_back(japanese ? japanesePlace(place) : chinesePlace(place));
+    for (const auto& [from, to] : addressesIn(text))
+        for (qsizetype i = from + 1; i < to; ++i)
+            places[size_t(i)] = {addressBreaksBefore(text, i) ? 1'000 : 1'000'000, 0};
+    return places;
+}
+
+/// Of all the ways to break the paragraph into lines no wider than `width`, the one that breaks least, then the one
+/// with fewest lines, then the one that costs a reader least, then the one whose lines but the last come closest to
+/// the width: no short line between two long ones, as この端末にはストアの / ページが / 設定されていません would have.
+QStringList cheapestLines(const QString& text, const std::vector<Place>& places, const QFont& font, double width) {
+    const qsizetype end = text.size();
+    using Cost = std::tuple<int, int, int, double>; // what the places break, the lines, what the places cost, the room
+    constexpr Cost unreached{std::numeric_limits<int>::max(), 0, 0, 0};
     std::vector<Cost> best(size_t(end) + 1, unreached);
     std::vector<qsizetype> lineStart(size_t(end) + 1, 0);
-    best[0] = {0, 0, 0};
+    best[0] = {0, 0, 0, 0};
     for (qsizetype from = 0; from < end; ++from) {
         if (best[size_t(from)] == unreached || text[from].isLowSurrogate())
             continue;
@@ -70,8 +107,9 @@ QStringList japaneseLines(const QString& marked, const QFont& font, double width
             const double used = widthOf(text.mid(from, to - from).trimmed(), font);
             if (used > width && to > from + 1)
                 break;
-            const auto& [places, lines, room] = best[size_t(from)];
-            const Cost cost{places + costOf(breaks[size_t(to)]), lines + 1,
+            const auto& [breaks, lines, costs, room] = best[size_t(from)];
+            const Place place = to < end ? places[size_t(to)] : Place{};
+            const Cost cost{breaks + place.breaks, lines + 1, costs + place.costs,
                             room + (to < end ? (width - used) * (width - used) : 0)};
             if (cost < best[size_t(to)]) {
                 best[size_t(to)] = cost;
@@ -85,12 +123,103 @@ QStringList japaneseLines(const QString& marked, const QFont& font, double width
     return lines;
 }
 
+/// The places are those of the ellipsis that the text holds, which never begins a line; the centred one is only drawn.
+QStringList ideographLines(const QString& marked, const QFont& font, double width, bool japanese) {
+    const QString text = QString(marked).remove(wordJoiner);
+    if (text.isEmpty())
+        return {text};
+    return cheapestLines(QString(text).replace(ellipsis, centredEllipsis), placesOf(text, japanese), font, width);
+}
+
+bool isDash(QChar c) {
+    return c == u'—' || c == u'–';
+}
+
+/// Whether a one-letter word, a preposition or a conjunction, ends at `i`: it leads into the word after it.
+bool isOneLetterWord(const QString& text, qsizetype i) {
+    return QStringView(u"вксуоиаяВКСУОИАЯ").contains(text[i]) && (i == 0 || !text[i - 1].isLetter());
+}
+
+/// Whether a short abbreviation ends at `i`, such as эл. before почты.
+bool isAbbreviation(const QString& text, qsizetype i, qsizetype next) {
+    if (text[i] != u'.' || next >= text.size() || !text[next].isLower())
+        return false;
+    qsizetype first = i;
+    while (first > 0 && text[first - 1].isLower())
+        --first;
+    return i - first > 0 && i - first <= 2 && (first == 0 || text[first - 1].isSpace());
+}
+
+/// A paragraph as the layout breaks it, and as it shows: the two are as long, one character for another.
+struct Prepared {
+    QString laidOut;
+    QString shown;
+};
+
+/// The paragraph with a no-break space where a line may not break at a space: before a dash, which never begins a
+/// line, and in Russian after a one-letter word and inside эл. почты. Inside an e-mail address the places where it may
+/// break hold a zero-width space when `partAddresses` is set, and a hyphen is held to what follows it otherwise.
+Prepared prepared(const QString& paragraph, bool russian, bool partAddresses) {
+    const auto addresses = addressesIn(paragraph);
+    const auto insideAddress = [&](qsizetype i) {
+        return std::any_of(addresses.begin(), addresses.end(),
+                           [&](const auto& at) { return i > at.first && i < at.second; });
+    };
+    Prepared text;
+    for (qsizetype i = 0; i < paragraph.size(); ++i) {
+        if (insideAddress(i) && partAddresses && addressBreaksBefore(paragraph, i))
+            text.laidOut += zeroWidthSpace;
+        else if (insideAddress(i) && paragraph[i - 1] == u'-')
+            text.laidOut += wordJoiner;
+        text.shown.resize(text.laidOut.size(), wordJoiner);
+        const bool holds =
+            paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
+            (isDash(paragraph[i + 1]) ||
+             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))));
+        text.laidOut += holds ? QChar(QChar::Nbsp) : paragraph[i];
+        text.shown += paragraph[i];
+    }
+    return text;
+}
+
+/// The lines as a wrapping text item breaks them, at spaces or anywhere, and whether one of them ends inside an
+/// address, which is then too wide for any line.
+std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, double width) {
+    const auto addresses = addressesIn(QString(text.shown).remove(wordJoiner));
+    QTextLayout layout(text.laidOut, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    bool partsAddress = false;
+    qsizetype shown = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const QString part = text.shown.mid(line.textStart(), line.textLength()).remove(wordJoiner);
+        shown += part.size();
+        for (const auto& [from, to] : addresses)
+            partsAddress = partsAddress || (shown > from && shown < to);
+        lines << part.trimmed();
+    }
+    layout.endLayout();
+    return {lines, partsAddress};
+}
+
+QStringList spacedLines(const QString& paragraph, const QFont& font, double width, bool russian) {
+    const auto [whole, partsAddress] = anyLines(prepared(paragraph, russian, false), font, width);
+    return partsAddress ? anyLines(prepared(paragraph, russian, true), font, width).first : whole;
+}
+
 } // namespace
 
 QStringList wrappedLines(const QString& text, const QFont& font, double width) {
-    const bool japanese = Texts::locale() == u"ja_JP";
+    const QString locale = Texts::locale();
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n'))
-        lines << (japanese ? japaneseLines(paragraph, font, width) : anyLines(paragraph, font, width));
+        if (locale == u"ja_JP" || locale == u"zh_TW")
+            lines << ideographLines(paragraph, font, width, locale == u"ja_JP");
+        else
+            lines << spacedLines(paragraph, font, width, locale == u"ru_RU");
     return lines;
 }

@@ -4,6 +4,8 @@
 #include "assets/Texts.h"
 
 #include <QFile>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <gmock/gmock.h>
@@ -17,6 +19,8 @@ constexpr int em = 32;
 constexpr double toast = 12.5;
 constexpr double question = 10;
 constexpr QChar wordJoiner(0x2060);
+constexpr QChar ellipsis(0x2026);
+constexpr QChar centredEllipsis(0x22EF);
 
 QFont interfaceFont() {
     QFont font = Fonts::regular();
@@ -51,23 +55,35 @@ struct Wrapping {
 
 class Wraps : public testing::TestWithParam<Wrapping> {};
 
-// Japanese keeps its phrases together, and parts a phrase that no line holds between its words; a line does not end
-// short between two long ones. Chinese fills each line; Korean breaks at its spaces. The message box's tests hold the
-// toasts that a new user meets first.
+// Japanese keeps its phrases together, and parts a phrase that no line holds between its words; of the settings with
+// fewest lines it takes the one that breaks after 、 or 。, and a line does not end short between two long ones.
+// Chinese takes fewest lines, breaking between words, and keeps a word on the last line with its stop. Korean breaks
+// at its spaces; Russian never ends a line on a one-letter word or begins one with a dash. The message box's tests
+// hold the toasts that a new user meets first.
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, Wraps,
     testing::Values(
         Wrapping{"ja_JP", "are_you_sure_cancel", question, "変更を破棄して / コラージュに / 戻りますか？"},
         Wrapping{"ja_JP", "instagram_not_install", question, "Instagramが / インストール / されていません。"},
         Wrapping{"ja_JP", "no_store_page_is_set_up", toast, "この端末には / ストアのページが / 設定されていません。"},
-        Wrapping{"ja_JP", "error_try_again", question, "問題が発生しました。 / もう一度お試し / ください。"},
+        Wrapping{"ja_JP", "error_try_again", question, "問題が発生しました。 / もう一度 / お試しください。"},
+        Wrapping{"ja_JP", "forgot_password_hint", question,
+                 "メールアドレスを / 入力すると、 / 新しいパスワードを / お送りします。"},
+        Wrapping{"ja_JP", "tavinne_promotion", question,
+                 "Zolvaniの / 開発チームが贈る / アプリ、Tavinneを / お試しください。"},
+        Wrapping{"ja_JP", "password_min_chars", question, "パスワードは / 6文字以上に / してください。"},
         Wrapping{"ja_JP", "invalid_email", question, "有効な / メールアドレスを / 入力してください。"},
         Wrapping{"ja_JP", "rate_thanks", question, "応援ありがとう / ございます！"},
         Wrapping{"ja_JP", "help_pinch", question, "2本の指または / マウスホイールで / 拡大・縮小します"},
         Wrapping{"ja_JP", "device_consent_question", toast, "%1 として Zolvani に / ログインしますか？"},
-        Wrapping{"zh_TW", "help_collage_swap", question, "拖曳選取的相片即可移 / 動，拖到其他格子即可 / 互換"},
+        Wrapping{"zh_TW", "help_collage_swap", question, "拖曳選取的相片即可 / 移動，拖到其他格子 / 即可互換"},
+        Wrapping{"zh_TW", "password_min_chars", question, "密碼至少需要 6 個 / 字元。"},
         Wrapping{"ko_KR", "help_collage_swap", toast,
                  "선택한 사진을 드래그해 / 옮기고, 다른 칸에 놓으면 서로 / 바뀝니다"},
+        Wrapping{"ru_RU", "add_to_favorites", question, "Добавить / в избранное"},
+        Wrapping{"ru_RU", "tavinne_promotion", question,
+                 "Попробуйте / Tavinne — ещё одно / приложение от / создателей Zolvani."},
+        Wrapping{"ru_RU", "email_and_password_is_incorrect", toast, "Неверный адрес / эл. почты или пароль."},
         Wrapping{"en_US", "are_you_sure_cancel", question, "Go back to the collage / without your changes?"}));
 
 TEST_P(Wraps, BetweenWhatAReaderKeepsTogether) {
@@ -93,6 +109,12 @@ TEST(Phrases, KeepWhatBelongsTogether) {
     EXPECT_THAT(placesInside("%1 / %2 枚を選択中", 5, 9), testing::Each(LineBreak::Never));
     EXPECT_THAT(placesInside("「写真」を保存", 0, 2), testing::Each(LineBreak::Never));
     EXPECT_THAT(placesInside("%1 として Zolvani に", 13, 16), testing::Each(LineBreak::Never));
+    // So does 以上 after them.
+    EXPECT_THAT(placesInside("6文字以上に", 0, 5), testing::Each(testing::Lt(LineBreak::Word)));
+    // A verb or an adjective before a noun, and a prefix after a word, end or begin a phrase.
+    EXPECT_GE(japaneseLineBreaks("チームが贈るアプリ")[6], LineBreak::Phrase);
+    EXPECT_GE(japaneseLineBreaks("有効なメール")[3], LineBreak::Phrase);
+    EXPECT_GE(japaneseLineBreaks("もう一度お試し")[4], LineBreak::Phrase);
 }
 
 /// The lines of every Japanese message in the message box, with what a reader would set against each.
@@ -114,21 +136,20 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
         const QString id = reader.attributes().value("id").toString();
         const QString marked = qtTrId(qPrintable(id));
         ++messages;
-        // What shows, without the spaces that a break takes; and whether each letter holds to the one before, by a
-        // joiner or as the next letter of a Latin word.
+        // What shows, without the spaces that a break takes; and whether each letter is the next of a Latin word.
         QString shown;
-        std::vector<bool> joined;
+        std::vector<bool> latinWord;
         for (qsizetype i = 0; i < marked.size(); ++i) {
             if (marked[i] != wordJoiner && !marked[i].isSpace()) {
                 shown += marked[i];
                 const auto latin = [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); };
-                joined.push_back(i > 0 && (marked[i - 1] == wordJoiner || (latin(marked[i - 1]) && latin(marked[i]))));
+                latinWord.push_back(i > 0 && latin(marked[i - 1]) && latin(marked[i]));
             }
         }
         for (const double ems : {toast, question}) {
             const QStringList lines = linesOf(marked, ems);
             const QString where = id + ' ' + QString::number(ems) + ": " + lines.join(" / ");
-            EXPECT_EQ(lines.join("").remove(' '), shown) << qPrintable(where);
+            EXPECT_EQ(lines.join("").remove(' ').replace(centredEllipsis, ellipsis), shown) << qPrintable(where);
             qsizetype at = 0;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QString& line = lines[i];
@@ -142,21 +163,157 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
                     break;
                 EXPECT_FALSE(line.back().isDigit() && lines[i + 1].front().script() == QChar::Script_Han)
                     << qPrintable(where);
-                // A line ends inside a phrase only where the phrase is wider than the line.
-                if (joined[size_t(at)]) {
-                    qsizetype first = at - 1;
-                    while (first > 0 && joined[size_t(first)])
-                        --first;
-                    qsizetype last = at;
-                    while (last + 1 < shown.size() && joined[size_t(last + 1)])
-                        ++last;
-                    const QString phrase = shown.mid(first, last - first + 1);
-                    EXPECT_GT(widthOf(phrase), ems * em) << qPrintable(where + " inside " + phrase);
-                }
+                EXPECT_FALSE(latinWord[size_t(at)]) << qPrintable(where);
             }
         }
     }
     EXPECT_EQ(messages, 248);
+}
+
+/// The ids of the messages of a locale's bundle.
+QStringList messageIds(const QString& locale) {
+    QFile file(TRANSLATIONS "/mobile_" + locale + ".ts");
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    QStringList ids;
+    for (QXmlStreamReader reader(&file); !reader.atEnd();)
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"message")
+            ids << reader.attributes().value("id").toString();
+    return ids;
+}
+
+// Messages split into their phrases by a reader. A line ends inside one only where it is wider than the line, and a
+// message takes no more lines than its phrases need.
+TEST(Phrases, LinesEndBetweenThePhrasesOfAReader) {
+    Texts::install("ja_JP");
+    const std::pair<const char*, const char*> messages[] = {
+        {"tavinne_promotion", "Zolvaniの|開発チームが|贈る|アプリ、|Tavinneを|お試しください。"},
+        {"error_try_again", "問題が|発生しました。|もう一度|お試しください。"},
+        {"password_min_chars", "パスワードは|6文字以上に|してください。"},
+        {"username_min_chars", "ユーザー名は|5文字以上に|してください。"},
+        {"invalid_email", "有効な|メールアドレスを|入力してください。"},
+        {"forgot_password_hint", "メールアドレスを|入力すると、|新しい|パスワードを|お送りします。"},
+        {"help_collage_swap", "選んだ|写真は|ドラッグで|動かせます。|別の|枠まで|運ぶと|入れ替わります"},
+        {"device_no_photos_hint", "%1 に|写真を|コピーするか、|別の|フォルダを|開いてください。"},
+        {"are_you_sure_cancel", "変更を|破棄して|コラージュに|戻りますか？"},
+        {"no_store_page_is_set_up", "この|端末には|ストアの|ページが|設定されていません。"},
+        {"rate_request", "評価は|すぐに|終わり、|ほかの|人が|アプリを|見つける|助けに|なります。"},
+        {"help_effects", "選んだ|エフェクトを|もう一度|タップすると、|強さの|調整や|部分塗りが|できます"},
+        {"device_consent_detail", "Zolvani は|公開プロフィール、|メールアドレス、|写真を|受け取ります。"},
+    };
+    for (const auto& [id, split] : messages) {
+        const QStringList phrases = QString(split).split('|');
+        ASSERT_EQ(phrases.join(""), QString(qtTrId(id)).remove(wordJoiner).replace(QChar::Nbsp, u' ')) << id;
+        for (const double ems : {toast, question}) {
+            const QStringList lines = linesOf(qtTrId(id), ems);
+            const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
+            // The phrases that each line fills, a line wherever the next phrase would not fit.
+            int needed = 1;
+            QString filled;
+            for (const QString& phrase : phrases) {
+                needed += !filled.isEmpty() && widthOf((filled + phrase).trimmed()) > ems * em ? 1 : 0;
+                filled = widthOf((filled + phrase).trimmed()) > ems * em ? phrase : filled + phrase;
+            }
+            EXPECT_LE(lines.size(), needed) << qPrintable(where);
+            qsizetype at = 0;
+            for (const QString& line : lines.first(lines.size() - 1)) {
+                at += QString(line).remove(' ').size();
+                qsizetype start = 0;
+                for (const QString& phrase : phrases) {
+                    const qsizetype end = start + QString(phrase).remove(' ').size();
+                    if (at > start && at < end) {
+                        EXPECT_GT(widthOf(phrase.trimmed()), ems * em) << qPrintable(where + " inside " + phrase);
+                    }
+                    start = end;
+                }
+            }
+        }
+    }
+}
+
+// Every Chinese message ends on a line of two letters at least besides its stop, and parts none of the words that a
+// reader keeps whole where the lines allow it.
+TEST(Phrases, EveryChineseMessageKeepsItsWordsWhole) {
+    Texts::install("zh_TW");
+    const QStringList words = {"地址", "相片", "密碼", "字元", "變更", "使用", "錯誤", "一次",   "正確",
+                               "標籤", "頁面", "移動", "互換", "調整", "個人", "檔案", "伺服器", "幫助"};
+    const auto letters = [](const QString& line) {
+        return std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); });
+    };
+    for (const QString& id : messageIds("zh_TW"))
+        for (const double ems : {toast, question}) {
+            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
+            const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
+            EXPECT_TRUE(lines.size() == 1 || letters(lines.back()) >= 2) << qPrintable(where);
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                EXPECT_LE(widthOf(lines[i]), ems * em) << qPrintable(where);
+                for (const QString& word : words)
+                    for (qsizetype cut = 1; cut < word.size(); ++cut)
+                        EXPECT_FALSE(lines[i].endsWith(word.left(cut)) && lines[i + 1].startsWith(word.mid(cut)))
+                            << qPrintable(where + " parts " + word);
+            }
+        }
+}
+
+// No line of a Russian message ends on a one-letter preposition or conjunction or on эл., and none begins with a dash.
+TEST(Phrases, EveryRussianMessageHoldsItsShortWordsToTheNext) {
+    Texts::install("ru_RU");
+    for (const QString& id : messageIds("ru_RU"))
+        for (const double ems : {toast, question}) {
+            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
+            const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+                const QString last = lines[i].split(' ').constLast();
+                EXPECT_FALSE(last.size() == 1 && last.front().isLetter()) << qPrintable(where);
+                EXPECT_NE(last, "эл.") << qPrintable(where);
+                EXPECT_FALSE(lines[i + 1].startsWith(u'—') || lines[i + 1].startsWith(u'–')) << qPrintable(where);
+            }
+        }
+}
+
+// An address wider than a line breaks only after a dot, a hyphen or an underscore or before the @; one that a line
+// holds stays whole, in every script.
+TEST(Phrases, AnAddressBreaksBetweenItsParts) {
+    const QString longAddress = "mariko.yamamoto-photography_studio@zolvani-example.co.jp";
+    for (const char* locale : {"ja_JP", "zh_TW", "de_DE", "ru_RU", "en_US"})
+        for (const QString& address : {longAddress, QString("mai@zolvani.jp")}) {
+            Texts::install(locale);
+            const QString message = qtTrId("an_email_has_been_sent_to").arg(address);
+            const QStringList lines = linesOf(message, toast);
+            const QString where = locale + QString(": ") + lines.join(" / ");
+            const qsizetype start = lines.join("").remove(' ').indexOf(address);
+            ASSERT_GE(start, 0) << qPrintable(where);
+            qsizetype at = 0;
+            for (const QString& line : lines.first(lines.size() - 1)) {
+                at += QString(line).remove(' ').size();
+                const qsizetype inside = at - start;
+                if (inside > 0 && inside < address.size()) {
+                    EXPECT_GT(widthOf(address), toast * em) << qPrintable(where);
+                    EXPECT_TRUE(QString("._-").contains(address[inside - 1]) || address[inside] == u'@')
+                        << qPrintable(where);
+                }
+            }
+        }
+}
+
+// The ellipsis of a Chinese or Japanese text is centred on the line as its ideographs are, an English one sits as a
+// full stop does.
+TEST(Phrases, TheEllipsisSitsAsTheScriptSetsIt) {
+    const auto inkCentre = [](const QString& line, qsizetype at) {
+        QTextLayout layout(line, interfaceFont());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns(int(at), 1))
+            return run.rawFont().boundingRect(run.glyphIndexes().constFirst()).center().y() / em;
+        return 0.0;
+    };
+    for (const auto& [locale, centred] : {std::pair{"ja_JP", true}, {"zh_TW", true}, {"en_US", false}}) {
+        Texts::install(locale);
+        Fonts::load();
+        const QString line = linesOf(qtTrId("applying_changes"), toast).constLast();
+        const double dots = inkCentre(line, line.size() - 1);
+        EXPECT_NEAR(dots, centred ? inkCentre("変", 0) : inkCentre(".", 0), 0.05) << locale;
+    }
 }
 
 TEST(Phrases, HoldTogetherInAnyWrappingLabel) {

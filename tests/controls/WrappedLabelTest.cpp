@@ -42,7 +42,7 @@ TEST_F(WrappedLabel, LaysItsLinesOutAgainWhenWhatTheyHangOnChanges) {
         EXPECT_LE(inked, maximumWidth);
         EXPECT_NEAR(m_label->width(), inked, 1);
     };
-    expectLines("選んだエフェクトを / もう一度タップすると、強さの調整や / 部分塗りができます", 460);
+    expectLines("選んだエフェクトを / もう一度タップすると、 / 強さの調整や部分塗りができます", 460);
 
     m_label->setProperty("maximumWidth", 300);
     expectLines("選んだエフェクトを / もう一度タップすると、 / 強さの調整や / 部分塗りができます", 300);
@@ -56,10 +56,11 @@ TEST_F(WrappedLabel, LaysItsLinesOutAgainWhenWhatTheyHangOnChanges) {
     expectLines("星をタップすると / リストの先頭に / 表示されます", 300);
 
     // Other languages break where the text item would, a Japanese text too.
-    m_label->setProperty("message", qtTrId("help_effects"));
+    m_label->setProperty("message", qtTrId("forgot_password_hint"));
+    expectLines("メールアドレスを / 入力すると、 / 新しいパスワードを / お送りします。", 300);
     Texts::install("en_US");
     m_stage.engine().setUiLanguage(Texts::locale());
-    expectLines("選んだエフェクトを / もう一度タップする / と、強さの調整や / 部分塗りができます", 300);
+    expectLines("メールアドレスを / 入力すると、新しい / パスワードを / お送りします。", 300);
 }
 
 } // namespace
