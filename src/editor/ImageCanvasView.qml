@@ -20,6 +20,7 @@ Item {
         onTransformBegan: view.presenter.beginTransform()
         onTransformed: (offset, scale, centre) => view.presenter.transform(offset, scale, centre)
         onTransformEnded: view.presenter.endTransform()
+        onPressed: position => view.paintMode.press(position)
         onTapped: position => view.paintMode.tap(position)
         onPanned: position => view.paintMode.stroke(position)
         onPanEnded: view.paintMode.endStroke()

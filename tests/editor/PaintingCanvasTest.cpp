@@ -6,14 +6,18 @@ namespace {
 
 constexpr QSize shownSize(200, 100);
 
-TEST(Brush, SpacesItsDabsEvenlyAcrossSegmentsAndNotAtTheStart) {
+TEST(Brush, SpacesItsDabsEvenlyAcrossSegmentsFromUnderTheFirstPointToUnderTheLast) {
     Brush brush({.size = 30});
     std::vector<int> centres;
     for (const double x : {100, 110, 112, 130}) {
         for (const QRect& square : brush.strokeTo({x, 50}))
             centres.push_back(square.x() + 15);
     }
-    EXPECT_THAT(centres, testing::ElementsAre(107, 114, 121, 128));
+    centres.push_back(brush.endStroke().value().x() + 15);
+    EXPECT_THAT(centres, testing::ElementsAre(100, 107, 114, 121, 128, 130));
+    brush.strokeTo({60, 50});
+    brush.strokeTo({74, 50});
+    EXPECT_FALSE(brush.endStroke()) << "the last dab lies under the end already";
 
     Brush tiny({.size = 1});
     tiny.strokeTo({10, 10});

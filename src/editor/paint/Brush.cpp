@@ -3,6 +3,8 @@
 #include "raster/Rounding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -26,17 +28,33 @@ double Brush::alpha(QPoint pixel) const {
 }
 
 std::vector<QRect> Brush::strokeTo(QPointF point) {
-    const QPointF end(std::trunc(point.x() - m_radius), std::trunc(point.y() - m_radius));
-    const QPointF start = std::exchange(m_currentPoint, end).value_or(end);
-    const QPointF way = end - start;
-    const int length = roundHalfUp(std::hypot(way.x(), way.y()));
+    if (!m_currentPoint) {
+        m_currentPoint = point;
+        m_leftOverDistance = 0;
+        m_lastSquare = squareAround(point);
+        return {m_lastSquare};
+    }
+    const QPointF start = std::exchange(*m_currentPoint, point);
+    const QPointF way = point - start;
+    const double length = std::hypot(way.x(), way.y());
     const int spacing = std::max(1, roundHalfUp(m_shape.size * spacingPerSize));
 
     std::vector<QRect> squares;
-    for (int along = spacing - m_leftOverDistance; along <= length; along += spacing)
-        squares.push_back(squareAt(start + way * along / length));
-    m_leftOverDistance = (m_leftOverDistance + length) % spacing;
+    double along = spacing - m_leftOverDistance;
+    for (; along <= length; along += spacing)
+        squares.push_back(squareAround(start + way * (along / length)));
+    m_leftOverDistance = length - (along - spacing);
+    if (!squares.empty())
+        m_lastSquare = squares.back();
     return squares;
+}
+
+std::optional<QRect> Brush::endStroke() {
+    std::optional<QRect> last;
+    if (m_currentPoint && squareAround(*m_currentPoint) != m_lastSquare)
+        last = squareAround(*m_currentPoint);
+    m_currentPoint.reset();
+    return last;
 }
 
 double Brush::distanceFromCentre(QPoint pixel) const {

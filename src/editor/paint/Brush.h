@@ -27,9 +27,11 @@ public:
     double coverage(QPoint pixel) const;
     double alpha(QPoint pixel) const;
 
-    /// The squares of the dabs on the way from where the stroke stands to a point. The first point only starts it.
+    /// The squares of the dabs on the way from where the stroke stands to a point, one spacing apart. The first point
+    /// of a stroke has a dab of its own, so that the stroke begins under the finger.
     std::vector<QRect> strokeTo(QPointF point);
-    void endStroke() { m_currentPoint.reset(); }
+    /// The dab under the point where the stroke ended, unless the last one lies there already.
+    std::optional<QRect> endStroke();
 
 private:
     double distanceFromCentre(QPoint pixel) const;
@@ -37,7 +39,8 @@ private:
 
     Shape m_shape;
     int m_radius;
-    /// The corner of the square at which the running stroke last ended.
+    /// Where the running stroke last went, and how far it has gone since its last dab.
     std::optional<QPointF> m_currentPoint;
-    int m_leftOverDistance = 0;
+    double m_leftOverDistance = 0;
+    QRect m_lastSquare;
 };

@@ -102,20 +102,27 @@ void PaintMode::slideIntensity(double intensity) {
 }
 
 void PaintMode::tap(QPointF position) {
+    m_pressedAt.reset();
     if (takeUpBrush())
         m_layers->tap(m_editor.ImageCanvas().toPicture(position));
     showLayers();
 }
 
 void PaintMode::stroke(QPointF position) {
-    if (takeUpBrush())
-        m_layers->paint(m_editor.ImageCanvas().toPicture(position));
+    if (takeUpBrush()) {
+        const imageCanvas& canvas = m_editor.ImageCanvas();
+        if (const std::optional<QPointF> pressedAt = std::exchange(m_pressedAt, std::nullopt))
+            m_layers->paint(canvas.toPicture(*pressedAt));
+        m_layers->paint(canvas.toPicture(position));
+    }
     showLayers();
 }
 
 void PaintMode::endStroke() {
+    m_pressedAt.reset();
     if (m_layers)
         m_layers->endpainting();
+    showLayers();
 }
 
 void PaintMode::openStrengthSlider() {

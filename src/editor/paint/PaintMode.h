@@ -52,7 +52,8 @@ public:
     Q_INVOKABLE void slideBrushStrength(double strength);
     Q_INVOKABLE void slideIntensity(double intensity);
 
-    /// Positions are in the canvas.
+    /// Positions are in the canvas. A stroke begins where the finger came down, not where it was found to be moving.
+    Q_INVOKABLE void press(QPointF position) { m_pressedAt = position; }
     Q_INVOKABLE void tap(QPointF position);
     Q_INVOKABLE void stroke(QPointF position);
     Q_INVOKABLE void endStroke();
@@ -85,6 +86,8 @@ private:
     std::optional<PaintingCanvas> m_layers;
     ColorChoice m_colors;
     Delay m_start;
+    /// Where the finger came down, until a stroke begins there.
+    std::optional<QPointF> m_pressedAt;
     double m_brushSize = 60;
     double m_brushStrength = 0.8;
     double m_brushDab = 0;

@@ -100,6 +100,11 @@ void PaintingCanvas::paint(QPointF point) {
         dab(square);
 }
 
+void PaintingCanvas::endpainting() {
+    if (const std::optional<QRect> last = m_brush.endStroke())
+        dab(*last);
+}
+
 Image PaintingCanvas::composeEffect(const Image& photo, const Image& effect, double scale) const {
     const Image mask = blurAlpha(onPhoto(maskLayer(), photo.size(), scale), maskFeather);
     const Layer top = onWhite(m_isEffectedTop ? effect : photo, photo.size());

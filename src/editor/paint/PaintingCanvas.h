@@ -30,10 +30,11 @@ public:
     void createBrush(double size, double strength);
     void setErase(bool isErase) { m_isErase = isErase; }
 
-    /// Points are in the picture's pixels.
+    /// Points are in the picture's pixels. A stroke has a dab under its first point and under its last; where the
+    /// finger goes beyond the picture it paints nothing, and coming back it goes on from the last point painted.
     void tap(QPointF point);
     void paint(QPointF point);
-    void endpainting() { m_brush.endStroke(); }
+    void endpainting();
 
     /// The full-size results, on white. `scale` of the photo's pixels stand for one of the picture's.
     Image composeEffect(const Image& photo, const Image& effect, double scale) const;

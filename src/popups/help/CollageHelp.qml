@@ -3,19 +3,19 @@ import Zolvani.Controls
 import Zolvani.Core
 import Zolvani.Popups
 
-// The callout stands over whichever cell is selected, so the rest keeps to the other part of the screen.
+// The callout stands over whichever cell is selected; the layout keeps the pointer, the finger and the title apart.
 HelpScreen {
+    id: screen
+
     title: qsTrId("help_collage_title")
-    // Under the finger when the callout is high, so that they never meet.
-    titleY: photoEditor.isBelow ? Math.max(Metrics.h(580), finger.y + finger.height + Metrics.h(30)) : Metrics.h(40)
-    holes: [photoEditor.spot]
+    titleY: layout.titleY
+    holes: [editor.spot]
 
-    HelpPointer {
-        id: photoEditor
+    ControlSpot {
+        id: editor
 
+        anchors.fill: parent
         target: "photoEditorButton"
-        text: qsTrId("help_collage_editor")
-        isBelow: spot.y < Metrics.h(300)
     }
 
     ControlSpot {
@@ -32,14 +32,60 @@ HelpScreen {
         target: "selectedCell"
     }
 
-    // Over the selected cell, which lies under the callout: the finger keeps within a cell that is too small for it.
+    ControlSpot {
+        id: bar
+
+        anchors.fill: parent
+        target: "refreshButton"
+    }
+
+    CollageHelpLayout {
+        id: layout
+
+        screen: Qt.size(screen.width, screen.height)
+        bar: bar.spot
+        button: editor.spot
+        callout: callout.spot
+        cell: cell.spot
+        label: Qt.size(editorLabel.width, editorLabel.height)
+        finger: Qt.size(finger.width, finger.height)
+        title: screen.titleSize
+    }
+
+    Item {
+        anchors.fill: parent
+        visible: editor.spot.width > 0
+
+        HelpRing {
+            spot: editor.spot
+            border.color: Theme.helpGreen
+        }
+
+        HelpArrow {
+            from: layout.arrowFrom
+            to: layout.arrowTo
+        }
+
+        HelpLabel {
+            id: editorLabel
+
+            objectName: "photoeditorlbl"
+            x: layout.labelAt.x
+            y: layout.labelAt.y
+            box: TextBoxes.helpPointer
+            maximumWidth: Math.min(Metrics.w(box.width), screen.width - 2 * Theme.margin)
+            horizontalAlignment: layout.labelAlignment
+            message: qsTrId("help_collage_editor")
+            color: Theme.helpGreen
+        }
+    }
+
     HelpGesture {
         id: finger
 
         objectName: "fingergroup"
-        x: Math.max(Theme.margin, Math.min(callout.spot.x + Metrics.w(100), cell.spot.right - width,
-                                           parent.width - width - Theme.margin))
-        y: Math.max(cell.spot.y, Math.min(callout.spot.y + Metrics.h(283), cell.spot.bottom - Metrics.w(148)))
+        x: layout.fingerAt.x
+        y: layout.fingerAt.y
         box: TextBoxes.helpSmallGesture
         visible: callout.spot.width > 0
         source: "helpPan"

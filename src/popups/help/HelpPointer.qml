@@ -23,15 +23,9 @@ ControlSpot {
     anchors.fill: parent
     visible: spot.width > 0
 
-    Rectangle {
-        x: pointer.spot.x
-        y: pointer.spot.y
-        width: pointer.spot.width
-        height: pointer.spot.height
-        radius: Metrics.w(16)
-        color: "transparent"
+    HelpRing {
+        spot: pointer.spot
         border.color: pointer.color
-        border.width: Metrics.w(4)
     }
 
     Rectangle {

@@ -8,6 +8,8 @@ Item {
     property alias title: toptxt.message
     property alias titleY: toptxt.y
     property alias holes: shade.holes
+    // What the title and the hint under it take.
+    readonly property size titleSize: Qt.size(Math.max(toptxt.width, hint.width), hint.y + hint.height - toptxt.y)
 
     HelpShade {
         id: shade
@@ -25,6 +27,8 @@ Item {
     }
 
     HelpLabel {
+        id: hint
+
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: toptxt.bottom
         anchors.topMargin: Metrics.h(10)
