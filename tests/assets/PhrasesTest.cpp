@@ -156,7 +156,7 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
             }
         }
     }
-    EXPECT_EQ(messages, 248);
+    EXPECT_EQ(messages, 250);
 }
 
 TEST(Phrases, HoldTogetherInAnyWrappingLabel) {

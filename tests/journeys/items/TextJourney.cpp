@@ -238,3 +238,33 @@ TEST_F(Texts, AnApplyWhileTheOnlyTextFadesEndsQuietlyWithoutAStep) {
     tap("Text");
     EXPECT_TRUE(sees("txt"));
 }
+
+TEST_F(Texts, TheStandInSpeaksTheLanguageAndNeverGoesIntoThePhoto) {
+    DeviceProfile japanese = desktop();
+    japanese.languages = {"ja-JP"};
+    openGreyPhoto(japanese);
+    tap("Text");
+    tap("doneButton");
+    keepScreenshot("text-stand-in-ja");
+    EXPECT_EQ(wording(), "") << "the stand-in is not offered for editing";
+
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original");
+    EXPECT_FALSE(sees("Apply"));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(0x80, 0x80, 0x80));
+
+    // Beside a written text, the stand-in still stays out.
+    tap("Text");
+    tap("doneButton");
+    drag(frame().center(), inPicture(0.5, 0.8));
+    tap("Write");
+    tap("Add text");
+    write("HELLO");
+    colour("#C53B2E");
+    drag(frame().center(), inPicture(0.5, 0.2));
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Text");
+    const Image applied = history().readedBitmapData();
+    EXPECT_FALSE(extentOf(applied, red).isEmpty());
+    EXPECT_TRUE(extentOf(applied, 0xFFFFFF).isEmpty()) << "the white stand-in is not drawn";
+}
