@@ -180,7 +180,8 @@ void TextToolContainer::restyle(const QString& text) {
     const QString wantedFont = m_style.fontName;
     layer().changeTextProperties(text, m_style);
     getTextParams();
-    if (m_style.fontName != wantedFont)
+    // The stand-in is not the user's wording, so a font that lacks its characters is no news to them.
+    if (m_style.fontName != wantedFont && !isUnwritten(text))
         screen().services.shell.openToast(qtTrId("one_or_more_character_is_not_supported"),
                                           {.isWarning = true, .ms = 3500});
 }

@@ -1,4 +1,5 @@
 #include "ItemsJourney.h"
+#include "core/Settings.h"
 
 #include <QFontDatabase>
 #include <QLineF>
@@ -240,22 +241,10 @@ TEST_F(Texts, AnApplyWhileTheOnlyTextFadesEndsQuietlyWithoutAStep) {
 }
 
 TEST_F(Texts, TheStandInSpeaksTheLanguageAndNeverGoesIntoThePhoto) {
-    DeviceProfile japanese = desktop();
-    japanese.languages = {"ja-JP"};
-    openGreyPhoto(japanese);
+    openGreyPhoto();
     tap("Text");
     tap("doneButton");
-    keepScreenshot("text-stand-in-ja");
     EXPECT_EQ(wording(), "") << "the stand-in is not offered for editing";
-
-    tap("Apply");
-    EXPECT_EQ(steps(), "Original");
-    EXPECT_FALSE(sees("Apply"));
-    EXPECT_THAT(history().readedBitmapData(), ColourNear(0x80, 0x80, 0x80));
-
-    // Beside a written text, the stand-in still stays out.
-    tap("Text");
-    tap("doneButton");
     drag(frame().center(), inPicture(0.5, 0.8));
     tap("Write");
     tap("Add text");
@@ -266,5 +255,16 @@ TEST_F(Texts, TheStandInSpeaksTheLanguageAndNeverGoesIntoThePhoto) {
     EXPECT_EQ(steps(), "Original, Text");
     const Image applied = history().readedBitmapData();
     EXPECT_FALSE(extentOf(applied, red).isEmpty());
-    EXPECT_TRUE(extentOf(applied, 0xFFFFFF).isEmpty()) << "the white stand-in is not drawn";
+    EXPECT_TRUE(extentOf(applied, 0xFFFFFF).isEmpty()) << "the white stand-in beside it is not drawn";
+
+    settings().setLanguageSaredObj("ja_JP");
+    openPhoto(flat({1600, 1200}, grey));
+    tap(qtTrId("text"));
+    tap("doneButton");
+    keepScreenshot("text-stand-in-ja");
+    EXPECT_FALSE(sees(qtTrId("one_or_more_character_is_not_supported"))) << "nobody wrote that text";
+    tap(qtTrId("apply"));
+    EXPECT_EQ(steps(), "Original") << "a stand-in alone adds no step";
+    EXPECT_FALSE(sees(qtTrId("apply")));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(0x80, 0x80, 0x80));
 }
