@@ -84,8 +84,8 @@ private:
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     Collage m_collage{m_services};
-    CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload};
     UnsavedWork m_unsavedWork{*this, m_history, m_collage};
+    CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload, m_unsavedWork};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};
     PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};

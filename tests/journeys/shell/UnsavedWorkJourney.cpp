@@ -25,13 +25,14 @@ protected:
 
     /// Answers no, once by the button and once by the back key, and checks that nothing went; then answers yes.
     void refuseTwiceThenAgree(const std::function<void()>& ask) {
+        const std::string kept = steps();
         for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
             ask();
             ASSERT_TRUE(asks());
             refuse();
             EXPECT_FALSE(asks());
             EXPECT_FALSE(device().hasQuit);
-            EXPECT_EQ(steps(), "Original, Brightness");
+            EXPECT_EQ(steps(), kept);
         }
         ask();
         tap("OK");
@@ -108,6 +109,36 @@ TEST_F(Unsaved, AnotherPhotoAsksBeforeItTakesTheEditedOnesPlace) {
     EXPECT_TRUE(sees("deviceGallery"));
     back();
     EXPECT_EQ(steps(), "Original, Brightness") << "a cancelled pick keeps the photo";
+}
+
+TEST_F(Unsaved, AHandedOverPhotoAsksBeforeItTakesTheEditedOnesPlace) {
+    openEditedPhoto();
+    const QString address = "zolvani://imagepath=" + putInGallery(flat({300, 200}, 0x2060C0), "handed.png");
+    refuseTwiceThenAgree([&] {
+        emit device().invoke({address});
+        settle();
+    });
+    ASSERT_TRUE(eventually([&] { return history().historyList().size() == 1; }));
+    EXPECT_THAT(history().readedBitmapData(), HasSize(300, 200));
+}
+
+TEST_F(Unsaved, ACollageCellAsksBeforeItTakesTheEditedPhotosPlaceInTheEditor) {
+    putInGallery(flat({120, 80}, 0xFF0000), "red.png");
+    openEditedPhoto();
+    tap("Home");
+    tap("Collage Maker");
+    const PhotoGrid& grid = *app().collage().photoGrid();
+    const QPointF cell = grid.area().topLeft() + QPointF(392, 392) * grid.zoom();
+    tap(cell);
+    pickPhotos(*this, {"red.png"});
+    ASSERT_TRUE(comesToSee("photoOptionsMenu"));
+    refuseTwiceThenAgree([&] {
+        if (!sees("photoEditorButton"))
+            tap(cell);
+        tap("photoEditorButton");
+    });
+    ASSERT_TRUE(eventually([&] { return shell().currentState() == ViewState::PhotoEditor; }));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(0xFF, 0, 0));
 }
 
 TEST_F(Unsaved, LeavingTheAppAsksWhileTheCollageHoldsAnUnsavedPhoto) {
