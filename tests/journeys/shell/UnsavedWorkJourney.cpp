@@ -70,6 +70,28 @@ TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
     EXPECT_TRUE(asks()) << "the step shown is not the one saved";
 }
 
+TEST_F(Unsaved, AVisitToTheCollageKeepsThePhotoAsSavedOrUnsavedAsItWas) {
+    openEditedPhoto();
+    const auto visitTheCollage = [this] {
+        tap("Home");
+        tap("Collage Maker");
+        tap("Home");
+        tap("editorButton");
+        ASSERT_EQ(steps(), "Brightness") << "only the newest step is kept";
+    };
+    visitTheCollage();
+    leave();
+    EXPECT_TRUE(asks());
+    tap("Cancel");
+
+    tap("clickableBgGroup");
+    saveToGallery();
+    visitTheCollage();
+    leave();
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(device().hasQuit);
+}
+
 TEST_F(Unsaved, ANewResolutionAsksBeforeItDropsAnEditedPhoto) {
     start();
     settings().setDpiSharedObj("3MP");
