@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Muster</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titel und #Tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retusche</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Nicht gespeicherte Änderungen verwerfen?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Text schreiben</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zu Zolvani hochladen</translation></message>
     <message id="use_photos"><source>Use</source><translation>Verwenden</translation></message>
     <message id="username"><source>Username</source><translation>Benutzername</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Patterns</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Title and #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Touch Up</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Discard your unsaved changes?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Write Text</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Upload to Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Use</translation></message>
     <message id="username"><source>Username</source><translation>Username</translation></message>

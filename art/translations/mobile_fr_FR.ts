@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Motifs</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titre et #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retouche</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Abandonner les modifications non enregistrées ?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Écrivez un texte</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Envoyer sur Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Utiliser</translation></message>
     <message id="username"><source>Username</source><translation>Nom d’utilisateur</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Motivi</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Titolo e #tag</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ritocco</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Eliminare le modifiche non salvate?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Scrivi un testo</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Carica su Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Usa</translation></message>
     <message id="username"><source>Username</source><translation>Nome utente</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>パターン</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>タイトルと #タグ</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>レタッチ</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>保存していない変更を破棄しますか？</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>テキストを入力</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvaniにアップロード</translation></message>
     <message id="use_photos"><source>Use</source><translation>使用</translation></message>
     <message id="username"><source>Username</source><translation>ユーザー名</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>패턴</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>제목 및 #태그</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>보정</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>저장하지 않은 변경 사항을 버릴까요?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>텍스트 입력</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani에 업로드</translation></message>
     <message id="use_photos"><source>Use</source><translation>사용</translation></message>
     <message id="username"><source>Username</source><translation>사용자 이름</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Estampas</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Título e #tags</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Retocar</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Descartar as alterações não salvas?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Escreva um texto</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Enviar para o Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Usar</translation></message>
     <message id="username"><source>Username</source><translation>Nome de usuário</translation></message>

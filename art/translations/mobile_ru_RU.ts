@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Узоры</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Название и #теги</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Ретушь</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Сбросить несохранённые изменения?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Напишите текст</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Загрузить в Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>Выбрать</translation></message>
     <message id="username"><source>Username</source><translation>Имя пользователя</translation></message>

@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>Desenler</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>Başlık ve #etiketler</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>Rötuş</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>Kaydedilmemiş değişikliklerden vazgeçilsin mi?</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>Metin yaz</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>Zolvani’ye yükle</translation></message>
     <message id="use_photos"><source>Use</source><translation>Kullan</translation></message>
     <message id="username"><source>Username</source><translation>Kullanıcı adı</translation></message>

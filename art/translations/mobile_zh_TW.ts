@@ -236,6 +236,8 @@
     <message id="textures"><source>Patterns</source><translation>圖案</translation></message>
     <message id="title_and_tags"><source>Title and #tags</source><translation>標題與 #標籤</translation></message>
     <message id="touchup"><source>Touch Up</source><translation>修飾</translation></message>
+    <message id="unsaved_changes"><source>Discard your unsaved changes?</source><translation>捨棄未儲存的變更？</translation></message>
+    <message id="unwritten_text"><source>Write Text</source><translation>輸入文字</translation></message>
     <message id="upload_to_zolvani"><source>Upload to Zolvani</source><translation>上傳到 Zolvani</translation></message>
     <message id="use_photos"><source>Use</source><translation>使用</translation></message>
     <message id="username"><source>Username</source><translation>使用者名稱</translation></message>

@@ -13,8 +13,8 @@ constexpr int handOverMs = 500;
 
 } // namespace
 
-CellVisit::CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload)
-    : m_grid(grid), m_editor(editor), m_upload(upload) {
+CellVisit::CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload, DropGuard& dropGuard)
+    : m_grid(grid), m_editor(editor), m_upload(upload), m_dropGuard(dropGuard) {
     connect(grid.photoOptionsMenu(), &PhotoOptionsMenu::editorWanted, this, &CellVisit::begin);
     connect(&editor.topMenu(), &EditorTopMenu::cellEdited, this, &CellVisit::handBack);
     connect(&editor.topMenu(), &EditorTopMenu::returnedToCollage, &grid.photos(), &CellPhotos::reBackup);
@@ -23,8 +23,11 @@ CellVisit::CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload)
 }
 
 void CellVisit::begin() {
-    if (m_grid.photos().getSelectedChildBitmapData().isNull())
-        return;
+    if (!m_grid.photos().getSelectedChildBitmapData().isNull())
+        m_dropGuard.askBeforeDropping(Dropped::Photo, [this] { fetch(); });
+}
+
+void CellVisit::fetch() {
     m_editor.history().clearHistory();
     m_editor.services().shell.openProgressPanel(qtTrId("downloading"));
     m_handOver.start(handOverMs, [this] { handOver(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collage/model/CellPhoto.h"
+#include "dashboard/DropGuard.h"
 #include "platform/Clock.h"
 
 #include <QObject>
@@ -15,16 +16,19 @@ class CellVisit : public QObject {
     Q_OBJECT
 
 public:
-    CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload);
+    /// The photo in the editor gives way to the cell's, once the guard lets it go.
+    CellVisit(PhotoGrid& grid, EditorContainer& editor, Upload& upload, DropGuard& dropGuard);
 
 private:
     void begin();
+    void fetch();
     void handOver();
     void handBack(const Image& edited);
 
     PhotoGrid& m_grid;
     EditorContainer& m_editor;
     Upload& m_upload;
+    DropGuard& m_dropGuard;
     PhotoId m_visitor = PhotoId::None;
     Delay m_handOver;
 };

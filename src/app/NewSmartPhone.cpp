@@ -16,6 +16,7 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
+    connect(&m_saveMenu, &SaveMenu::savedToGallery, this, [this] { m_unsavedWork.saved(m_state); });
     connect(&m_settings, &Settings::languageChanged, this, [this] {
         applyLanguage();
         emit changedlanguage();
@@ -116,7 +117,8 @@ void NewSmartPhone::connectEditor() {
     showDuring(ViewState::PhotoEditor, "Editor/EditorView", m_photoEditor);
     connect(&m_dashboard, &Dashboard::topMenuWanted, m_photoEditor.panels().animationcls(),
             &AnimationClass::slideTopMenu);
-    connect(&m_photoEditor.topMenu(), &EditorTopMenu::pickerRequested, &m_dashboard, &Dashboard::pickPhoto);
+    connect(&m_photoEditor.topMenu(), &EditorTopMenu::pickerRequested, this,
+            [this] { m_unsavedWork.askBeforeDropping(Dropped::Photo, [this] { m_dashboard.pickPhoto(); }); });
     connect(&m_photoEditor.topMenu(), &EditorTopMenu::saveMenuRequested, this, &NewSmartPhone::openSaveMenu);
 }
 
@@ -226,5 +228,5 @@ void NewSmartPhone::openHandedOver(const QString& path) {
     if (m_loginPanel)
         m_loginPanel->closeIt();
     m_saveMenu.dismiss();
-    m_dashboard.handOver(path);
+    m_unsavedWork.askBeforeDropping(Dropped::Photo, [this, path] { m_dashboard.handOver(path); });
 }

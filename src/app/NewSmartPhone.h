@@ -4,6 +4,7 @@
 #include "account/FeedGetAndPost.h"
 #include "app/CellVisit.h"
 #include "app/ErrorReporter.h"
+#include "app/UnsavedWork.h"
 #include "collage/Collage.h"
 #include "core/Analytics.h"
 #include "core/EditState.h"
@@ -40,6 +41,7 @@ public:
     Upload& upload() { return m_upload; }
     EditorContainer& photoEditor() { return m_photoEditor; }
     Collage& collage() { return m_collage; }
+    const UnsavedWork& unsavedWork() const { return m_unsavedWork; }
 
     ViewState currentState() const override { return m_state; }
     void changeState(ViewState state) override;
@@ -82,7 +84,8 @@ private:
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     Collage m_collage{m_services};
-    CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload};
+    UnsavedWork m_unsavedWork{*this, m_history, m_collage};
+    CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload, m_unsavedWork};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};
     PromptCounters m_promptCounters{m_settings.zvSharedObj(), m_device.profile()};
@@ -93,7 +96,7 @@ private:
     ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
     GestureHelpPopUp m_gesHelp{m_stage};
-    Dashboard m_dashboard{m_services, m_history, m_upload, m_zvFeeds, m_facebookNative};
+    Dashboard m_dashboard{m_services, m_history, m_upload, m_zvFeeds, m_facebookNative, m_unsavedWork};
     LaterPtr<ZVLoginPanel> m_loginPanel;
     SaveMenu m_saveMenu{m_services,
                         m_zvFeeds,

@@ -21,9 +21,9 @@ constexpr bool IOS_NATIVE_PICKER = true;
 } // namespace
 
 Dashboard::Dashboard(Services& services, History& history, Upload& upload, FeedGetAndPost& zvFeeds,
-                     FacebookNative& facebook)
+                     FacebookNative& facebook, DropGuard& dropGuard)
     : PopUp(services.stage, "Dashboard/DashboardView"), m_services(services), m_history(history), m_upload(upload),
-      m_zvFeeds(zvFeeds), m_facebook(facebook) {
+      m_zvFeeds(zvFeeds), m_facebook(facebook), m_dropGuard(dropGuard) {
     connect(this, &PopUp::closed, this, &Dashboard::closeSettingsPanel);
     connect(&zvFeeds, &FeedGetAndPost::accountChanged, this, &Dashboard::accountChanged);
     connect(&upload, &Upload::upload_complate, this, &Dashboard::uploadComplateHandler);
@@ -83,7 +83,7 @@ void Dashboard::back() {
     if (m_settingsPanel)
         m_settingsPanel->backButton_clickHandler();
     else
-        m_services.device.quit();
+        m_dropGuard.askBeforeDropping(Dropped::Everything, [this] { m_services.device.quit(); });
 }
 
 void Dashboard::slideMenu(double target, Clock::Task done) {
@@ -147,7 +147,7 @@ void Dashboard::backgroundClick() {
 void Dashboard::settingsClick() {
     if (!takesChoice() || m_settingsPanel)
         return;
-    m_settingsPanel = makeLater<SettingsScreen>(m_services, m_zvFeeds, m_facebook);
+    m_settingsPanel = makeLater<SettingsScreen>(m_services, m_zvFeeds, m_facebook, m_dropGuard);
     connect(m_settingsPanel.get(), &SettingsScreen::closeSettingsPanel, this, &Dashboard::closeSettingsPanel);
     connect(m_settingsPanel.get(), &SettingsScreen::resolutionChanged, this, &Dashboard::dropPhoto);
     emit settingsPanelChanged();

@@ -5,6 +5,7 @@
 #include "core/PopUp.h"
 #include "core/Services.h"
 #include "core/Shell.h"
+#include "dashboard/DropGuard.h"
 #include "dashboard/settings/SettingsScreen.h"
 #include "platform/Clock.h"
 
@@ -23,7 +24,8 @@ class Dashboard : public PopUp {
     Q_PROPERTY(bool isSignedIn READ isSignedIn NOTIFY accountChanged)
 
 public:
-    Dashboard(Services& services, History& history, Upload& upload, FeedGetAndPost& zvFeeds, FacebookNative& facebook);
+    Dashboard(Services& services, History& history, Upload& upload, FeedGetAndPost& zvFeeds, FacebookNative& facebook,
+              DropGuard& dropGuard);
 
     HostedView settingsPanel() const;
     bool isSignedIn() const;
@@ -31,6 +33,7 @@ public:
     void openFrom(DashboardOrigin origin);
     /// Slides the menu away, then closes.
     void beforeClose();
+    /// Goes back in the settings, or else quits once unsaved work may go.
     void back();
 
     /// Picks a new photo and shows the editor behind the picker.
@@ -78,6 +81,7 @@ private:
     Upload& m_upload;
     FeedGetAndPost& m_zvFeeds;
     FacebookNative& m_facebook;
+    DropGuard& m_dropGuard;
     LaterPtr<SettingsScreen> m_settingsPanel;
 
     bool m_isOpenedFromEditor = false;

@@ -10,10 +10,11 @@ HostedView ItemTool::canvasLayer() {
 }
 
 AppliedChange ItemTool::apply(const Image& photo) {
-    if (!m_layer.hasItems())
+    const auto leavesOut = [this](const FreeItem& item) { return staysOffPhoto(item); };
+    if (!m_layer.hasItems(leavesOut))
         return {};
     Image result = photo;
-    m_layer.paintInto(result);
+    m_layer.paintInto(result, leavesOut);
     return {result, m_stepLabel};
 }
 

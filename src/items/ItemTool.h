@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/ViewState.h"
 
+class FreeItem;
 class FreeItemLayer;
 
 /// The screen that an item tool works for.
@@ -29,6 +30,9 @@ public:
 
 protected:
     ItemTool(const ItemScreen& screen, FreeItemLayer& layer, QString stepLabel);
+
+    /// An item that only shows on the screen, and is no part of the photo.
+    virtual bool staysOffPhoto(const FreeItem&) const { return false; }
 
     const ItemScreen& screen() const { return m_screen; }
     FreeItemLayer& layer() const { return m_layer; }

@@ -56,10 +56,12 @@ void SaveMenu::saveDeviceStatusHandler(const StatusEvent& status) {
     m_services.analytics.GaTrackerEvent("SAVE", "SAVE_TYPE", "CameraRoll");
     m_isSaving = false;
     emit isSavingChanged();
-    if (status.isOk())
+    if (status.isOk()) {
         m_services.shell.openToast(qtTrId("save_completed"));
-    else
+        emit savedToGallery();
+    } else {
         m_services.shell.openToast(qtTrId("error_try_again"), {.isWarning = true});
+    }
     m_services.shell.iRateManager();
     beforeClose();
 }

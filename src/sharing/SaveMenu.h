@@ -51,6 +51,8 @@ public:
     bool isStartingUpload() const { return m_uploader.isPreparing(); }
 
 signals:
+    /// The finished picture is in the device's gallery.
+    void savedToGallery();
     void slideChanged();
     void isSavingChanged();
 

@@ -78,8 +78,12 @@ void Journey::openFromGallery(const QString& fileName) {
         start();
     if (sees("editorButton"))
         tap("editorButton");
-    if (!sees("deviceGallery"))
+    if (!sees("deviceGallery")) {
         tap("pickerBtn");
+        // Another photo over unsaved edits is meant to take their place.
+        if (sees(qtTrId("unsaved_changes")))
+            tap("OK");
+    }
 
     bool isLoaded = false;
     const QObject listener;

@@ -20,8 +20,9 @@ constexpr int smallScreenHeight = 1000;
 
 } // namespace
 
-SettingsScreen::SettingsScreen(const Services& services, FeedGetAndPost& zvFeeds, FacebookNative& facebook)
-    : m_services(services), m_zvFeeds(zvFeeds), m_facebook(facebook) {
+SettingsScreen::SettingsScreen(const Services& services, FeedGetAndPost& zvFeeds, FacebookNative& facebook,
+                               DropGuard& dropGuard)
+    : m_services(services), m_zvFeeds(zvFeeds), m_facebook(facebook), m_dropGuard(dropGuard) {
     connect(&services.shell, &Shell::loggedin_closed, this, &SettingsScreen::setState);
     connect(&zvFeeds, &FeedGetAndPost::accountChanged, this, &SettingsScreen::setState);
     connect(&facebook, &FacebookNative::facebook_loggedin, this, &SettingsScreen::setState);
@@ -122,8 +123,8 @@ void SettingsScreen::backButton_clickHandler() {
 QList<SettingsScreen::Choice> SettingsScreen::choices(ListType type) const {
     static const QList<Choice> languageData{{"English", "en_US"}, {"Español", "es_ES"},   {"Français", "fr_FR"},
                                             {"Deutsch", "de_DE"}, {"Português", "pt_BR"}, {"Italiano", "it_IT"},
-                                            {"Türkçe", "tr_TR"},  {"РОССИЯ", "ru_RU"},    {"繁體中文", "zh_TW"},
-                                            {"日本語", "ja_JP"},  {"한국", "ko_KR"}};
+                                            {"Türkçe", "tr_TR"},  {"РУССКИЙ", "ru_RU"},   {"繁體中文", "zh_TW"},
+                                            {"日本語", "ja_JP"},  {"한국어", "ko_KR"}};
     static const QList<Choice> resolutionList8dpi{{"12MP (4032x3024)", "12MP"}, {"5MP (2560x1920)", "5MP"},
                                                   {"4MP (2240x1680)", "4MP"},   {"3MP (2048x1536)", "3MP"},
                                                   {"2MP (1600x1200)", "2MP"},   {"1MP (1280x960)", "1MP"}};
@@ -183,7 +184,16 @@ void SettingsScreen::applyChoice() {
     if (m_currentListType == Lang) {
         m_services.settings.setLanguageSaredObj(chosen);
     } else {
-        m_services.settings.setDpiSharedObj(chosen);
-        emit resolutionChanged();
+        // The photo being edited goes with the old preset, so the preset waits for the user's word.
+        m_dropGuard.askBeforeDropping(Dropped::Photo, [this, page = QPointer(this), chosen] {
+            if (page)
+                changeResolution(chosen);
+        });
     }
+}
+
+void SettingsScreen::changeResolution(const QString& dpi) {
+    m_services.settings.setDpiSharedObj(dpi);
+    emit resolutionChanged();
+    emit refreshed();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Services.h"
+#include "dashboard/DropGuard.h"
 #include "platform/Clock.h"
 
 #include <QObject>
@@ -32,7 +33,7 @@ public:
     enum ListType { NoList, Lang, Res };
     Q_ENUM(ListType)
 
-    SettingsScreen(const Services& services, FeedGetAndPost& zvFeeds, FacebookNative& facebook);
+    SettingsScreen(const Services& services, FeedGetAndPost& zvFeeds, FacebookNative& facebook, DropGuard& dropGuard);
 
     bool saveToFolder() const;
     QString languageName() const;
@@ -51,7 +52,7 @@ public:
 
 signals:
     void closeSettingsPanel();
-    /// A new preset is stored: the photo being edited and its history no longer fit it.
+    /// A new preset is stored: the photo being edited and its history no longer fit it, and have gone.
     void resolutionChanged();
 
     void refreshed();
@@ -73,10 +74,12 @@ private:
     void slideTo(double target, Clock::Task done);
     void select(int index);
     void applyChoice();
+    void changeResolution(const QString& dpi);
 
     Services m_services;
     FeedGetAndPost& m_zvFeeds;
     FacebookNative& m_facebook;
+    DropGuard& m_dropGuard;
     bool m_isBodyShown = false;
     bool m_zolvaniToggle = false;
     bool m_facebookToggle = false;

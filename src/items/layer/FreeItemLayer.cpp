@@ -10,6 +10,10 @@ bool isText(const std::unique_ptr<FreeItem>& item) {
     return qobject_cast<TextTool*>(item.get()) != nullptr;
 }
 
+bool isPainted(const FreeItem& item, const FreeItemLayer::ItemFilter& leavesOut) {
+    return !item.isLeaving() && !(leavesOut && leavesOut(item));
+}
+
 } // namespace
 
 FreeItemLayer::FreeItemLayer(ItemCanvas& canvas, double iconWidthFactor)
@@ -103,14 +107,14 @@ void FreeItemLayer::press(QPointF point) {
     }
 }
 
-bool FreeItemLayer::hasItems() const {
-    return !std::ranges::all_of(m_items, &FreeItem::isLeaving);
+bool FreeItemLayer::hasItems(const ItemFilter& leavesOut) const {
+    return std::ranges::any_of(m_items, [&](const auto& item) { return isPainted(*item, leavesOut); });
 }
 
-void FreeItemLayer::paintInto(Image& picture) const {
+void FreeItemLayer::paintInto(Image& picture, const ItemFilter& leavesOut) const {
     const QTransform toPixels = m_canvas.scaleTo(picture.size());
     for (const auto& item : m_items) {
-        if (item->isLeaving())
+        if (!isPainted(*item, leavesOut))
             continue;
         if (const ItemPixels pixels = item->rendered(toPixels, picture.rect()); !pixels.image.isNull())
             draw(picture, pixels.image, {.at = pixels.at});

@@ -62,10 +62,12 @@ public:
     /// Activates what lies there and begins to drag it; the `transformTool` carries the drag on.
     void press(QPointF point);
 
+    /// Says which items stay out of a picture, besides those that are being deleted.
+    using ItemFilter = std::function<bool(const FreeItem&)>;
     /// Whether `paintInto` has anything to paint.
-    bool hasItems() const;
+    bool hasItems(const ItemFilter& leavesOut = {}) const;
     /// Paints the items, without handles, into a picture of the whole canvas, sharply at whatever size it has.
-    void paintInto(Image& picture) const;
+    void paintInto(Image& picture, const ItemFilter& leavesOut = {}) const;
 
 signals:
     void zoomChanged();

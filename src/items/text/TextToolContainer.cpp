@@ -9,12 +9,22 @@
 
 namespace {
 
-constexpr auto defaultWording = "Write Text";
 constexpr int keyboardDelayMs = 100;
 
 enum StripRow { AddRow, FontRow, ColorRow, AlignRow, MoreRow };
 
 constexpr std::array alignments{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+
+/// What a new text says until the user writes it.
+QString defaultWording() {
+    return qtTrId("unwritten_text");
+}
+
+/// Also in the English of texts that were added before a change of language.
+bool isUnwritten(const QString& wording) {
+    return wording.compare(defaultWording(), Qt::CaseInsensitive) == 0 ||
+           wording.compare(QStringLiteral("Write Text"), Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -125,10 +135,15 @@ void TextToolContainer::changeFinish(const TextFinish& finish) {
     }
 }
 
+bool TextToolContainer::staysOffPhoto(const FreeItem& item) const {
+    const auto* text = qobject_cast<const TextTool*>(&item);
+    return text && isUnwritten(text->text());
+}
+
 void TextToolContainer::addTextHandler() {
     FontVo style = m_style;
     style.fontName = FontVo().fontName;
-    layer().insertText(defaultWording, style);
+    layer().insertText(defaultWording(), style);
     screen().host.beginChange(ActionType::Text);
     m_keyboardDelay.start(keyboardDelayMs, [this] { openKeyboardPanel(false); });
     reportAdded();
@@ -145,15 +160,14 @@ void TextToolContainer::openKeyboardPanel(bool isEdit) {
     const TextTool* item = layer().activeText();
     if (!item)
         return;
-    const bool isUnwritten = item->text().compare(defaultWording, Qt::CaseInsensitive) == 0;
     screen().services.shell.openKeyboardPanel({.isEdit = isEdit,
-                                               .text = isUnwritten ? QString() : item->text(),
+                                               .text = isUnwritten(item->text()) ? QString() : item->text(),
                                                .align = item->selectedFont().align,
                                                .done = [this](const QString& text) { changeWording(text); }});
 }
 
 void TextToolContainer::changeWording(const QString& text) {
-    restyle(text.isEmpty() ? defaultWording : text);
+    restyle(text.isEmpty() ? defaultWording() : text);
     reportAdded();
 }
 
@@ -166,7 +180,8 @@ void TextToolContainer::restyle(const QString& text) {
     const QString wantedFont = m_style.fontName;
     layer().changeTextProperties(text, m_style);
     getTextParams();
-    if (m_style.fontName != wantedFont)
+    // The stand-in is not the user's wording, so a font that lacks its characters is no news to them.
+    if (m_style.fontName != wantedFont && !isUnwritten(text))
         screen().services.shell.openToast(qtTrId("one_or_more_character_is_not_supported"),
                                           {.isWarning = true, .ms = 3500});
 }

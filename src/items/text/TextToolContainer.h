@@ -48,6 +48,10 @@ signals:
     /// `style` or `finish` may be different now.
     void changed();
 
+protected:
+    /// A text that still shows the invitation to write has not been written.
+    bool staysOffPhoto(const FreeItem& item) const override;
+
 private:
     void addTextHandler();
     void copyText();

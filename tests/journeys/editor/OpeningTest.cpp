@@ -38,6 +38,7 @@ TEST_F(Opening, ACorruptPickAfterTwoEditsLosesNothing) {
     writeNewFile(folders().pictures + "/broken.png", encoded(quarters({800, 600}), "png").left(200));
 
     tap("pickerBtn");
+    tap("OK");
     pickPhotos(*this, {"broken.png"});
     EXPECT_TRUE(sees(qtTrId("sorry_your_photo_cannot_be_uploaded")));
     wait(3000);

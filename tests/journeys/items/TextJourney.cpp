@@ -1,4 +1,5 @@
 #include "ItemsJourney.h"
+#include "core/Settings.h"
 
 #include <QFontDatabase>
 #include <QLineF>
@@ -237,4 +238,33 @@ TEST_F(Texts, AnApplyWhileTheOnlyTextFadesEndsQuietlyWithoutAStep) {
     EXPECT_EQ(steps(), "Original");
     tap("Text");
     EXPECT_TRUE(sees("txt"));
+}
+
+TEST_F(Texts, TheStandInSpeaksTheLanguageAndNeverGoesIntoThePhoto) {
+    openGreyPhoto();
+    tap("Text");
+    tap("doneButton");
+    EXPECT_EQ(wording(), "") << "the stand-in is not offered for editing";
+    drag(frame().center(), inPicture(0.5, 0.8));
+    tap("Write");
+    tap("Add text");
+    write("HELLO");
+    colour("#C53B2E");
+    drag(frame().center(), inPicture(0.5, 0.2));
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Text");
+    const Image applied = history().readedBitmapData();
+    EXPECT_FALSE(extentOf(applied, red).isEmpty());
+    EXPECT_TRUE(extentOf(applied, 0xFFFFFF).isEmpty()) << "the white stand-in beside it is not drawn";
+
+    settings().setLanguageSaredObj("ja_JP");
+    openPhoto(flat({1600, 1200}, grey));
+    tap(qtTrId("text"));
+    tap("doneButton");
+    keepScreenshot("text-stand-in-ja");
+    EXPECT_FALSE(sees(qtTrId("one_or_more_character_is_not_supported"))) << "nobody wrote that text";
+    tap(qtTrId("apply"));
+    EXPECT_EQ(steps(), "Original") << "a stand-in alone adds no step";
+    EXPECT_FALSE(sees(qtTrId("apply")));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(0x80, 0x80, 0x80));
 }

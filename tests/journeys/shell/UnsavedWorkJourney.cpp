@@ -1,0 +1,184 @@
+#include "app/NewSmartPhone.h"
+#include "core/Settings.h"
+#include "journeys/editor/EditorJourney.h"
+
+using namespace testing;
+
+namespace {
+
+class Unsaved : public EditorJourney {
+protected:
+    static constexpr QRgb grey = 0x606060;
+
+    bool asks() const { return sees(qtTrId("unsaved_changes")); }
+
+    void openEditedPhoto() {
+        openPhoto(flat({800, 600}, grey));
+        applyEdits({"Brightness"});
+    }
+
+    /// Back twice from a view leaves the app, unless it asks first.
+    void leave() {
+        back();
+        back();
+    }
+
+    /// Answers no, once by the button and once by the back key, and checks that nothing went; then answers yes.
+    void refuseTwiceThenAgree(const std::function<void()>& ask) {
+        const std::string kept = steps();
+        for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
+            ask();
+            ASSERT_TRUE(asks());
+            refuse();
+            EXPECT_FALSE(asks());
+            EXPECT_FALSE(device().hasQuit);
+            EXPECT_EQ(steps(), kept);
+        }
+        ask();
+        tap("OK");
+    }
+};
+
+} // namespace
+
+TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
+    openPhoto(flat({800, 600}, grey));
+    leave();
+    EXPECT_TRUE(device().hasQuit) << "an unedited photo goes without a question";
+
+    device().hasQuit = false;
+    tap("clickableBgGroup");
+    applyEdits({"Brightness"});
+    back();
+    refuseTwiceThenAgree([this] { back(); });
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    tap("clickableBgGroup");
+    saveToGallery();
+    leave();
+    EXPECT_FALSE(asks()) << "a saved step goes without a question";
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    tap("clickableBgGroup");
+    tap("Edit");
+    tap("History");
+    tap(boundsOf("historyIlist").topLeft() + QPointF(60, 60));
+    back();
+    leave();
+    EXPECT_TRUE(asks()) << "the step shown is not the one saved";
+}
+
+TEST_F(Unsaved, AVisitToTheCollageKeepsThePhotoAsSavedOrUnsavedAsItWas) {
+    openEditedPhoto();
+    const auto visitTheCollage = [this] {
+        tap("Home");
+        tap("Collage Maker");
+        tap("Home");
+        tap("editorButton");
+        ASSERT_EQ(steps(), "Brightness") << "only the newest step is kept";
+    };
+    visitTheCollage();
+    leave();
+    EXPECT_TRUE(asks());
+    tap("Cancel");
+
+    tap("clickableBgGroup");
+    saveToGallery();
+    visitTheCollage();
+    leave();
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(device().hasQuit);
+}
+
+TEST_F(Unsaved, ANewResolutionAsksBeforeItDropsAnEditedPhoto) {
+    start();
+    settings().setDpiSharedObj("3MP");
+    openEditedPhoto();
+    const Image edited = history().readedBitmapData();
+    back();
+    tap("settingsButton");
+    const auto choose = [this] {
+        tap("Resolution");
+        tap("1MP (1280x960)");
+        back();
+    };
+    for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
+        choose();
+        ASSERT_TRUE(asks());
+        refuse();
+        EXPECT_EQ(settings().dpi(), "3MP");
+        EXPECT_TRUE(sees("3MP (2048x1536)"));
+    }
+    back();
+    tap("clickableBgGroup");
+    EXPECT_EQ(steps(), "Original, Brightness");
+    EXPECT_EQ(history().readedBitmapData(), edited);
+
+    back();
+    tap("settingsButton");
+    choose();
+    tap("OK");
+    EXPECT_EQ(settings().dpi(), "1MP");
+    EXPECT_TRUE(sees("1MP (1280x960)"));
+    EXPECT_TRUE(history().historyList().empty());
+}
+
+TEST_F(Unsaved, AnotherPhotoAsksBeforeItTakesTheEditedOnesPlace) {
+    openEditedPhoto();
+    refuseTwiceThenAgree([this] { tap("pickerBtn"); });
+    EXPECT_TRUE(sees("deviceGallery"));
+    back();
+    EXPECT_EQ(steps(), "Original, Brightness") << "a cancelled pick keeps the photo";
+}
+
+TEST_F(Unsaved, AHandedOverPhotoAsksBeforeItTakesTheEditedOnesPlace) {
+    openEditedPhoto();
+    const QString address = "zolvani://imagepath=" + putInGallery(flat({300, 200}, 0x2060C0), "handed.png");
+    refuseTwiceThenAgree([&] {
+        emit device().invoke({address});
+        settle();
+    });
+    ASSERT_TRUE(eventually([&] { return history().historyList().size() == 1; }));
+    EXPECT_THAT(history().readedBitmapData(), HasSize(300, 200));
+}
+
+TEST_F(Unsaved, ACollageCellAsksBeforeItTakesTheEditedPhotosPlaceInTheEditor) {
+    putInGallery(flat({120, 80}, 0xFF0000), "red.png");
+    openEditedPhoto();
+    tap("Home");
+    tap("Collage Maker");
+    const PhotoGrid& grid = *app().collage().photoGrid();
+    const QPointF cell = grid.area().topLeft() + QPointF(392, 392) * grid.zoom();
+    tap(cell);
+    pickPhotos(*this, {"red.png"});
+    ASSERT_TRUE(comesToSee("photoOptionsMenu"));
+    refuseTwiceThenAgree([&] {
+        if (!sees("photoEditorButton"))
+            tap(cell);
+        tap("photoEditorButton");
+    });
+    ASSERT_TRUE(eventually([&] { return shell().currentState() == ViewState::PhotoEditor; }));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(0xFF, 0, 0));
+}
+
+TEST_F(Unsaved, LeavingTheAppAsksWhileTheCollageHoldsAnUnsavedPhoto) {
+    putInGallery(flat({120, 80}, 0xFF0000), "red.png");
+    start();
+    tap("Collage Maker");
+    const PhotoGrid& grid = *app().collage().photoGrid();
+    // The middle of the first cell, in design units.
+    tap(grid.area().topLeft() + QPointF(392, 392) * grid.zoom());
+    pickPhotos(*this, {"red.png"});
+    ASSERT_TRUE(comesToSee("photoOptionsMenu"));
+    leave();
+    ASSERT_TRUE(asks());
+    tap("Cancel");
+    EXPECT_FALSE(device().hasQuit);
+
+    tap("clickableBgGroup");
+    saveToGallery();
+    leave();
+    EXPECT_TRUE(device().hasQuit) << "a saved collage goes without a question";
+}
