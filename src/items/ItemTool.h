@@ -28,11 +28,11 @@ public:
     AppliedChange apply(const Image& photo) override;
     void listClearIndex() override;
 
-protected:
-    ItemTool(const ItemScreen& screen, FreeItemLayer& layer, QString stepLabel);
-
     /// An item that only shows on the screen, and is no part of the photo.
     virtual bool staysOffPhoto(const FreeItem&) const { return false; }
+
+protected:
+    ItemTool(const ItemScreen& screen, FreeItemLayer& layer, QString stepLabel);
 
     const ItemScreen& screen() const { return m_screen; }
     FreeItemLayer& layer() const { return m_layer; }

@@ -19,3 +19,7 @@ void ItemTools::routePress() {
         m_goodiesTool.getGoodieParams();
     }
 }
+
+void ItemTools::paintInto(Image& picture) const {
+    m_layer.paintInto(picture, [this](const FreeItem& item) { return m_textToolContainer.staysOffPhoto(item); });
+}

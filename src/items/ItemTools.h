@@ -15,6 +15,10 @@ public:
     TextToolContainer& textToolContainer() { return m_textToolContainer; }
     GoodiesTool& goodiesTool() { return m_goodiesTool; }
 
+    /// Paints the items into a picture of the whole canvas, as they go into a saved picture: a text that was never
+    /// written stays out, as it does when the tool flattens the items into a photo.
+    void paintInto(Image& picture) const;
+
 signals:
     /// For a screen whose items outlive their tool: it opens the text tool. In the collage the handle counts too.
     void textPressed();

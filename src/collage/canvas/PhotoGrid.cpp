@@ -158,7 +158,7 @@ void PhotoGrid::answerPictureRequests() {
     Image picture;
     try {
         picture = collagePicture(m_template, m_background);
-        m_items.layer().paintInto(picture);
+        m_items.paintInto(picture);
     } catch (const std::bad_alloc&) {
         picture = {};
     }

@@ -44,13 +44,12 @@ public:
     TextFinish finish() const;
     void changeFinish(const TextFinish& finish);
 
+    /// A text that still shows the invitation to write has not been written.
+    bool staysOffPhoto(const FreeItem& item) const override;
+
 signals:
     /// `style` or `finish` may be different now.
     void changed();
-
-protected:
-    /// A text that still shows the invitation to write has not been written.
-    bool staysOffPhoto(const FreeItem& item) const override;
 
 private:
     void addTextHandler();

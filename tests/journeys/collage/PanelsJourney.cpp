@@ -108,6 +108,22 @@ TEST_F(CollagePanels, WithoutSpacingTheSavedCollageShowsWhatTheScreenShows) {
     }
 }
 
+TEST_F(CollagePanels, ATextThatWasNeverWrittenStaysOutOfTheSavedCollage) {
+    openCollageWith({"blue.png"});
+    const Image without = render();
+    // The saved picture is a JPEG, which keeps the brightness of every pixel but blurs colour at the cells' edges.
+    const auto changedFromWithout = [&](const Image& saved) {
+        int changed = 0;
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                changed += std::abs(qGray(saved.pixel(x, y)) - qGray(without.pixel(x, y))) > 48;
+        return changed;
+    };
+    addText("");
+    ASSERT_EQ(grid().items().layer().freeItemsArray().size(), 1);
+    EXPECT_EQ(changedFromWithout(saveToGallery()), 0) << "the stand-in is not drawn";
+}
+
 TEST_F(CollagePanels, ATallPanelLeavesTheWholeCollageInViewAboveIt) {
     openCollageWith({"blue.png"});
     const auto panelTop = [&] { return app().collage().panels()->animationcls()->property("headerY").toDouble(); };
