@@ -94,8 +94,8 @@ TEST(Effects, LookOnAFullSizePhotoAsTheirPreviewsDo) {
     ASSERT_GT(scale, 3);
     CallEffects effects;
     for (const EffectEntry& row : effects.effectArr) {
-        const Image preview = effects.doCall(shot.display, row);
-        const Likeness seen = likeness(preview, effects.doCall(shot.photo, row, {}, scale), scale);
+        const Image preview = effects.doCall(shot.display, row, {}, shot.fit);
+        const Likeness seen = likeness(preview, effects.doCall(shot.photo, row, {}, shot.fit), scale);
         EXPECT_LE(seen.mean, 3) << qPrintable(row.id) << " with " << seen;
         EXPECT_LE(seen.p99, 24) << qPrintable(row.id) << " with " << seen;
     }
@@ -120,9 +120,9 @@ TEST(Effects, AreSavedAsTheirPreviewsShowThemOnEveryPhotoSize) {
         const PhoneShot shot(size);
         for (const auto& [id, within] : rows) {
             const EffectEntry& entry = *std::ranges::find(catalogue, id, &EffectEntry::id);
-            const Image saved = CallEffects().doCall(shot.photo, entry, {}, shot.scale());
+            const Image saved = CallEffects().doCall(shot.photo, entry, {}, shot.fit);
             EXPECT_EQ(saved.size(), size) << id << " on " << nameOf(size);
-            const Likeness seen = likeness(CallEffects().doCall(shot.display, entry), saved, shot.scale());
+            const Likeness seen = likeness(CallEffects().doCall(shot.display, entry, {}, shot.fit), saved, shot.scale());
             EXPECT_LE(seen.mean, within.mean) << id << " on " << nameOf(size) << " with " << seen;
             EXPECT_LE(seen.p99, within.p99) << id << " on " << nameOf(size) << " with " << seen;
         }

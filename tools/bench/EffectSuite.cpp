@@ -8,7 +8,7 @@ namespace {
 void measureEffects(const QString& family, const Image& (*photo)()) {
     for (const EffectEntry& row : effectCatalogue()) {
         measure(family + row.id,
-                [=] { return CallEffects().doCall(photo(), row, {}, previewFit().scaleOf(photo().size())); });
+                [=] { return CallEffects().doCall(photo(), row, {}, previewFit()); });
     }
 }
 
