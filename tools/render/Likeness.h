@@ -44,8 +44,9 @@ inline Likeness likeness(const Image& preview, const Image& full, double scale, 
     const Image shrunk = shrunkLike(full, scale, preview.size());
     const Image a = boxBlur(window(preview, shrunk.rect()), {.x = 3, .y = 3});
     const Image b = boxBlur(shrunk, {.x = 3, .y = 3});
-    const QRect area = over == Over::Whole ? a.rect() : QRect(a.width() / 2, a.height() / 2, a.width() - a.width() / 2,
-                                                             a.height() - a.height() / 2);
+    const QRect area = over == Over::Whole ? a.rect()
+                                           : QRect(a.width() / 2, a.height() / 2, a.width() - a.width() / 2,
+                                                   a.height() - a.height() / 2);
     std::array<std::int64_t, 256> counts{};
     std::int64_t sum = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {

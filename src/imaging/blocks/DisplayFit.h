@@ -4,9 +4,9 @@
 
 /// How a display copy shows its photo: the photo's size, the copy's, and how many of the photo's pixels stand for one
 /// of the copy's. A size that a recipe gives in pixels is meant on the display copy, and a full-size result multiplies
-/// it by `scale`. That is the scale of the fit that made the copy. The fit cuts the copy's sides to whole pixels, so the
-/// ratio of the photo's sides to the copy's can be larger by nearly a pixel's worth, and would draw the saved picture
-/// that much larger than its preview.
+/// it by `scale`. That is the scale of the fit that made the copy. The fit cuts the copy's sides to whole pixels, so
+/// the ratio of the photo's sides to the copy's can be larger by nearly a pixel's worth, and would draw the saved
+/// picture that much larger than its preview.
 ///
 /// A fit knows two images, the photo and its copy, and no other. The default fit knows none: it takes every image for
 /// a photo that is its own display copy.
