@@ -15,8 +15,8 @@ struct DisplayFit {
     QSize size;
     double scale = 1;
 
-    /// How many of the photo's pixels stand for one of `source`'s: 1 on the display copy, `scale` on the photo. Throws
-    /// std::invalid_argument for a size that is neither, whose scale the fit cannot know.
+    /// How many of `source`'s pixels stand for one of the display copy's: 1 on the copy itself, `scale` on the photo.
+    /// Throws std::invalid_argument for a size that is neither, whose scale the fit cannot know.
     double scaleOf(QSize source) const;
     /// The photo's size in pixels of `source`, the display copy or the photo: on the copy, where the fit's cut left it
     /// a part of a pixel short, a little larger than the copy.

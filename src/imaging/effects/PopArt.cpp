@@ -35,23 +35,24 @@ Layer scaledBy(const Image& picture, double scale) {
     return flattened(stretched(picture, (QSizeF(picture.size()) * scale).toSize().expandedTo({1, 1})));
 }
 
-/// Where the far quarters begin along one side of the grid, and where it ends, in the source's pixels; and where the
-/// far quarters take the source from.
+/// One side of a grid: where its far quarters begin and where it ends, in the source's pixels, and where the far
+/// quarters take the source from.
 struct Split {
     int near = 0;
     int whole = 0;
     double farFrom = 0;
 };
 
-/// A side of the grid on a source that shows a photo's side `photoSide` long, `perPixel` of whose pixels make one of
-/// the source's, with quarters at `scale`. The saved grid's quarters are the photo's own at that scale, cut to whole
-/// pixels, so on an odd side the grid is a pixel larger, and its far quarters start where the photo's half ends. On the
-/// display copy the far quarters start where the saved grid's fall on the copy, at the fit's scale; by the copy's own
-/// side, which the fit cut to whole pixels, they would start up to half a display pixel sooner, and jump when the saved
-/// grid comes to be shown. Where the saved grid keeps the photo's side, so does the grid on the copy.
+/// A side of the grid on a source `side` pixels long that shows a side of the photo `photoSide` pixels long, `perPixel`
+/// of the photo's pixels to one of the source's, with the quarters at `scale`. The saved grid is laid out on the photo:
+/// its quarters are the photo's at that scale to the nearest whole pixel, so on an odd side it is a pixel longer, and
+/// its far quarters take the photo from where its half ends. On the display copy the far quarters begin where the saved
+/// grid's fall on the copy at the fit's scale. Laid out by the copy's own side, which the fit cut to whole pixels, they
+/// would lie up to half a display pixel nearer and jump as the saved grid came to be shown. The grid is as long as the
+/// source wherever the saved grid is as long as the photo.
 Split splitOf(int side, int photoSide, double perPixel, double scale) {
     const double midline = photoSide * scale / perPixel;
-    // A hair below a half is a half.
+    // Divided by the fit's scale, a half can come out a hair below one.
     const int near = std::max(1, roundHalfUp(midline + 1e-9));
     const int photoQuarter = qRound(photoSide * scale);
     const int whole = 2 * photoQuarter == photoSide ? side : roundHalfUp(2 * photoQuarter / perPixel);
