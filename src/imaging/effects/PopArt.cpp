@@ -30,9 +30,11 @@ const Stops darkRainbow{{0, 0xFF0000},   {38, 0xFF00FF},  {85, 0x0000FF}, {128, 
 const Stops bands{{51, 0xFF0000},  {58, 0xFF0068},  {102, 0xFF00FF}, {108, 0x8300FF}, {153, 0x0000FF},
                   {158, 0x00FF00}, {204, 0x00FF00}, {208, 0xFF8A00}, {255, 0xFF8A00}};
 
-/// A picture drawn at this scale, its sides the nearest whole pixels.
+/// A picture drawn at this scale, its sides the nearest whole pixels. Where a side rounds up, its last edge pixels
+/// continue into the part of a pixel that is left, so that the picture is not stretched to fill it.
 Layer scaledBy(const Image& picture, double scale) {
-    return flattened(stretched(picture, (QSizeF(picture.size()) * scale).toSize().expandedTo({1, 1})));
+    const QSize size = (QSizeF(picture.size()) * scale).toSize().expandedTo({1, 1});
+    return flattened(stretched(picture, size, QRectF(QPointF(), QSizeF(size) / scale)));
 }
 
 /// One side of a grid: where its far quarters begin and where it ends, in the source's pixels, and where the far
