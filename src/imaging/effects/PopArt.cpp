@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -37,28 +38,39 @@ Layer scaledBy(const Image& picture, double scale) {
     return flattened(stretched(picture, size, QRectF(QPointF(), QSizeF(size) / scale)));
 }
 
-/// One side of a grid: where its far quarters begin and where it ends, in the source's pixels, and where the far
-/// quarters take the source from.
+/// One side of a grid, in the source's pixels. Where the seam between the near and the far quarters crosses a pixel,
+/// both take that pixel, each at its share.
 struct Split {
+    /// How long the near quarters are.
     int near = 0;
+    /// Where the far quarters begin, and their share of their first pixel.
+    int far = 0;
+    double farShare = 1;
     int whole = 0;
+    /// Where the far quarters take the source from.
     double farFrom = 0;
 };
 
 /// A side of the grid on a source `side` pixels long that shows a side of the photo `photoSide` pixels long, `perPixel`
 /// of the photo's pixels to one of the source's, with the quarters at `scale`. The saved grid is laid out on the photo:
 /// its quarters are the photo's at that scale to the nearest whole pixel, so on an odd side it is a pixel longer, and
-/// its far quarters take the photo from where its half ends. On the display copy the far quarters begin where the saved
-/// grid's fall on the copy at the fit's scale. Laid out by the copy's own side, which the fit cut to whole pixels, they
-/// would lie up to half a display pixel nearer and jump as the saved grid came to be shown. The grid is as long as the
-/// source wherever the saved grid is as long as the photo.
+/// its far quarters take the photo from where its half ends. On the display copy the quarters meet where the saved
+/// grid's do on the copy, at the fit's scale, often across a pixel. Laid out by the copy's own side, which the fit cut
+/// to whole pixels, the far quarters would lie up to half a display pixel nearer and jump as the saved grid came to be
+/// shown. The grid is as long as the source wherever the saved grid is as long as the photo.
 Split splitOf(int side, int photoSide, double perPixel, double scale) {
     const double midline = photoSide * scale / perPixel;
-    // Divided by the fit's scale, a half can come out a hair below one.
-    const int near = std::max(1, roundHalfUp(midline + 1e-9));
     const int photoQuarter = qRound(photoSide * scale);
+    const double seam = photoQuarter / perPixel;
+    // Divided by the fit's scale, a whole number can come out a hair off one.
+    const bool isBetweenPixels = std::abs(seam - roundHalfUp(seam)) < 1e-6;
+    const int far = std::max(1, isBetweenPixels ? roundHalfUp(seam) : static_cast<int>(std::floor(seam)));
     const int whole = 2 * photoQuarter == photoSide ? side : roundHalfUp(2 * photoQuarter / perPixel);
-    return {near, std::max(near + 1, whole), (near - midline) / scale};
+    return {.near = isBetweenPixels ? far : far + 1,
+            .far = far,
+            .farShare = isBetweenPixels ? 1 : far + 1 - seam,
+            .whole = std::max(far + 1, whole),
+            .farFrom = (far - midline) / scale};
 }
 
 /// How a grid lays out its four quarters on the source: each quarter is the photo fitted into half the box, but never
@@ -69,25 +81,24 @@ struct GridLayout {
         : scale(std::min(ImageUtils::fitScale(source, box / 2), 1.0)) {
         const double perPixel = fit.scale / fit.scaleOf(source);
         const QSize photo = fit.photo.isValid() ? fit.photo : source;
-        const Split across = splitOf(source.width(), photo.width(), perPixel, scale);
-        const Split down = splitOf(source.height(), photo.height(), perPixel, scale);
-        near = {across.near, down.near};
-        whole = {across.whole, down.whole};
-        farFrom = {across.farFrom, down.farFrom};
+        across = splitOf(source.width(), photo.width(), perPixel, scale);
+        down = splitOf(source.height(), photo.height(), perPixel, scale);
     }
 
-    /// The size of a quarter and where it takes the source from.
-    std::pair<QSize, QPointF> quarter(bool across, bool down) const {
-        const QSize far = whole - near;
-        return {{across ? far.width() : near.width(), down ? far.height() : near.height()},
-                {across ? farFrom.x() : 0, down ? farFrom.y() : 0}};
+    QSize whole() const { return {across.whole, down.whole}; }
+    /// Where a quarter lies on the grid and where it takes the source from.
+    std::pair<QRect, QPointF> quarter(bool isFarAcross, bool isFarDown) const {
+        const auto along = [](const Split& side, bool isFar) {
+            return isFar ? std::pair(side.far, side.whole - side.far) : std::pair(0, side.near);
+        };
+        const auto [left, width] = along(across, isFarAcross);
+        const auto [top, height] = along(down, isFarDown);
+        return {{left, top, width, height}, {isFarAcross ? across.farFrom : 0, isFarDown ? down.farFrom : 0}};
     }
 
     double scale = 1;
-    /// The top-left quarter, which ends where the far ones begin.
-    QSize near;
-    QSize whole;
-    QPointF farFrom;
+    Split across;
+    Split down;
 };
 
 /// The four quarters of the grid, top left, top right, bottom left and bottom right. `made` is what each quarter goes
@@ -97,14 +108,15 @@ std::array<Image, 4> quartersOf(const Image& photo, const GridLayout& layout, co
     std::array<Image, 4> quarters;
     std::array<std::pair<QSize, QPointF>, 4> parts;
     for (int i = 0; i < 4; ++i) {
-        parts[i] = layout.quarter(i % 2 == 1, i >= 2);
+        const auto [place, from] = layout.quarter(i % 2 == 1, i >= 2);
+        parts[i] = {place.size(), from};
         const auto same = std::find(parts.begin(), parts.begin() + i, parts[i]);
         if (same != parts.begin() + i) {
             quarters[i] = quarters[same - parts.begin()];
             continue;
         }
-        const auto [size, from] = parts[i];
-        quarters[i] = made(flattened(stretched(photo, size, QRectF(from, QSizeF(size) / layout.scale))));
+        quarters[i] =
+            made(flattened(stretched(photo, place.size(), QRectF(from, QSizeF(place.size()) / layout.scale))));
     }
     return quarters;
 }
@@ -117,14 +129,33 @@ std::array<Image, 4> stencilsOf(const Image& photo, const GridLayout& layout) {
     return quartersOf(photo, layout, [](const Layer& quarter) { return FastSmoothThreshold(quarter, 102, 127); });
 }
 
+/// The quarter laid on the grid at its place, its first column and row at these shares of their pixels.
+Layer laidOn(const Layer& grid, const Layer& quarter, QPoint at, double columnShare, double rowShare) {
+    const int column = columnShare < 1 ? 1 : 0;
+    const int row = rowShare < 1 ? 1 : 0;
+    Layer laid = grid;
+    const auto lay = [&](QRect part, double alpha) {
+        if (!part.isEmpty())
+            laid = blended(laid, window(quarter, part), {.alpha = alpha, .at = at + part.topLeft()});
+    };
+    lay({column, row, quarter.width() - column, quarter.height() - row}, 1);
+    lay({0, row, column, quarter.height() - row}, columnShare);
+    lay({column, 0, quarter.width() - column, row}, rowShare);
+    lay({0, 0, column, row}, columnShare * rowShare);
+    return laid;
+}
+
 /// Each quarter in its own colours, laid out as the grid has them.
 template <typename Tint>
 Layer tintedGrid(const std::array<Image, 4>& quarters, const GridLayout& layout, const Tint& tint) {
-    const QSize near = layout.near;
-    Layer grid = blended(solid(layout.whole, 0xFFFFFF), tint(quarters[0], 0));
-    grid = blended(grid, tint(quarters[1], 1), {.at = {near.width(), 0}});
-    grid = blended(grid, tint(quarters[2], 2), {.at = {0, near.height()}});
-    return blended(grid, tint(quarters[3], 3), {.at = {near.width(), near.height()}});
+    Layer grid = solid(layout.whole(), 0xFFFFFF);
+    for (size_t i = 0; i < 4; ++i) {
+        const bool isFarAcross = i % 2 == 1;
+        const bool isFarDown = i >= 2;
+        grid = laidOn(grid, tint(quarters[i], i), layout.quarter(isFarAcross, isFarDown).first.topLeft(),
+                      isFarAcross ? layout.across.farShare : 1, isFarDown ? layout.down.farShare : 1);
+    }
+    return grid;
 }
 
 Layer gridOnBlack(const Image& photo, const GridLayout& layout) {
@@ -146,7 +177,7 @@ Layer pastelGrid(const Image& photo, const GridLayout& layout) {
 Layer rainbowGrid(const Image& photo, const GridLayout& layout, const DisplayFit& fit) {
     Layer grid = tintedGrid(stencilsOf(photo, layout), layout, [](const Image& stencil, size_t) { return stencil; });
     const QSize whole = fit.photo.isValid() ? fit.photo : photo.size();
-    const QSize photoGrid = fit.photo.isValid() ? GridLayout(whole, QSizeF(whole), {}).whole : layout.whole;
+    const QSize photoGrid = fit.photo.isValid() ? GridLayout(whole, QSizeF(whole), {}).whole() : layout.whole();
     if (photoGrid != whole)
         grid = scaledBy(grid, ImageUtils::fitScale(photoGrid, QSizeF(whole)));
     if (!photo.rect().contains(QRect({}, grid.size())))
