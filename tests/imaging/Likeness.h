@@ -31,6 +31,20 @@ inline Image photoLike(QSize size) {
     return blended(picture, greyNoise(size, ++seed, 0, 255), {.mode = Blend::Overlay, .alpha = 0.03});
 }
 
+/// The same photo strewn with hard-edged specks from two to a dozen of its pixels across, a display pixel or two on the
+/// display copy: detail fine enough to show a picture laid half a display pixel off, as real photos have.
+inline Image detailedPhotoLike(QSize size) {
+    Layer picture = photoLike(size);
+    std::uint32_t seed = 41;
+    for (const int coarseness : {8, 3}) {
+        const Layer noise = stretched(greyNoise((size / coarseness).expandedTo({2, 2}), ++seed, 0, 255), size);
+        const Layer specks =
+            mapPixels(noise, Image::Kind::Opaque, [](QRgb grey) { return qRed(grey) > 160 ? 0xFF181020 : 0xFFFFF4E0; });
+        picture = blended(picture, specks, {.mode = Blend::Overlay, .alpha = 0.5});
+    }
+    return picture;
+}
+
 /// The display box of the default device.
 constexpr QSize displayBox(620, 804);
 
@@ -67,8 +81,8 @@ inline std::string nameOf(QSize size) {
 
 /// A working photo and the display copy that shows it.
 struct PhoneShot {
-    explicit PhoneShot(QSize size = {4032, 3024})
-        : photo(photoLike(size)), display(displayCopyOf(photo)), fit(displayFitIn(size, displayBox)) {}
+    explicit PhoneShot(QSize size = {4032, 3024}, Image (*picture)(QSize) = photoLike)
+        : photo(picture(size)), display(displayCopyOf(photo)), fit(displayFitIn(size, displayBox)) {}
 
     /// How many of the photo's pixels stand for one of the display copy's.
     double scale() const { return fit.scale; }

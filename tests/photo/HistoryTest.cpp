@@ -89,6 +89,14 @@ TEST_F(HistoryTest, KeepsTheScaleOfTheFitThatMadeTheDisplayCopy) {
     EXPECT_EQ(history.displayFit().size, QSize(602, 803));
     EXPECT_EQ(history.displayedBitmapData().size(), QSize(602, 803));
     EXPECT_DOUBLE_EQ(history.displayFit().scale, 2560 / 804.0);
+    // It knows the two images that it fits and no other: the copy and the photo that a hair more than fills it.
+    const DisplayFit fit = history.displayFit();
+    EXPECT_EQ(fit.scaleOf({602, 803}), 1);
+    EXPECT_DOUBLE_EQ(fit.scaleOf({1920, 2560}), 2560 / 804.0);
+    EXPECT_THROW(fit.scaleOf({603, 804}), std::invalid_argument);
+    EXPECT_NEAR(fit.photoOn({602, 803}).width(), 603, 1e-9);
+    EXPECT_NEAR(fit.photoOn({602, 803}).height(), 804, 1e-9);
+    EXPECT_EQ(fit.photoOn({1920, 2560}), QSizeF(1920, 2560));
     add("A");
     history.addHistoryAction(flat({3000, 620}, 0), "B");
     EXPECT_EQ(history.displayFit().size, QSize(620, 128));

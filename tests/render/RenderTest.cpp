@@ -67,7 +67,7 @@ TEST_F(Render, EffectsAndEditsComeOutAsTheEditorAppliesThemToAWorkingPhoto) {
     // Twice the display copy's width on the default device.
     const Image photo = photoLike({1240, 930});
     ASSERT_TRUE(photo.toQImage().save(path("in.png")));
-    const Image sketched = CallEffects().doCall(photo, {.id = "sketchFilter"}, {}, 2);
+    const Image sketched = CallEffects().doCall(photo, {.id = "sketchFilter"}, {}, {photo.size(), {620, 465}, 2});
     EXPECT_EQ(resultOf("effect sketchFilter"), sketched);
     EXPECT_NE(sketched, CallEffects().doCall(photo, {.id = "sketchFilter"}));
     EXPECT_EQ(resultOf("edit soften 20"), EditingCall().doCall(photo, {.id = "soften", .amount = 20}, 2));

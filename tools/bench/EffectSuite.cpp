@@ -7,8 +7,7 @@ namespace {
 /// The full-size rows scale the sizes that the recipes give in pixels as the editor's apply does.
 void measureEffects(const QString& family, const Image& (*photo)()) {
     for (const EffectEntry& row : effectCatalogue()) {
-        measure(family + row.id,
-                [=] { return CallEffects().doCall(photo(), row, {}, previewFit().scaleOf(photo().size())); });
+        measure(family + row.id, [=] { return CallEffects().doCall(photo(), row, {}, previewFit()); });
     }
 }
 

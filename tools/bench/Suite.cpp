@@ -54,7 +54,7 @@ const Image& fullPhoto() {
 }
 
 DisplayFit previewFit() {
-    return {previewSize, 1 / ImageUtils::fitScale(fullPhoto().size(), previewSize)};
+    return {fullPhoto().size(), previewSize, 1 / ImageUtils::fitScale(fullPhoto().size(), previewSize)};
 }
 
 const Image& previewPhoto() {

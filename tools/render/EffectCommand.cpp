@@ -14,8 +14,8 @@ void renderEffect(const QStringList& arguments) {
     CallEffects effects;
     const auto row = std::ranges::find(effects.effectArr, id, &EffectEntry::id);
     const Image photo = readPhoto(arguments[1]);
-    const Image& result = effects.doCall(photo, row != effects.effectArr.end() ? *row : EffectEntry{id}, {},
-                                         displayFitOf(photo.size()).scale);
+    const Image& result =
+        effects.doCall(photo, row != effects.effectArr.end() ? *row : EffectEntry{id}, {}, displayFitOf(photo.size()));
     if (result.isNull())
         fail("no effect is called " + id);
     writeImage(result, arguments[2]);

@@ -32,15 +32,25 @@ inline Image shrunkLike(const Image& full, double scale, QSize preview) {
     return flattened(stretched(full, size, part));
 }
 
-/// Compares the preview with the full result at its scale, over what both hold.
-inline Likeness likeness(const Image& preview, const Image& full, double scale) {
+/// Where two pictures are compared.
+enum class Over {
+    Whole,
+    /// The lower-right quarter, which a picture laid out a little off moves the most, and the far quarter of a grid.
+    LowerRight,
+};
+
+/// Compares the preview with the full result at its scale, over what both hold or its lower-right quarter.
+inline Likeness likeness(const Image& preview, const Image& full, double scale, Over over = Over::Whole) {
     const Image shrunk = shrunkLike(full, scale, preview.size());
     const Image a = boxBlur(window(preview, shrunk.rect()), {.x = 3, .y = 3});
     const Image b = boxBlur(shrunk, {.x = 3, .y = 3});
+    const QRect area = over == Over::Whole ? a.rect()
+                                           : QRect(a.width() / 2, a.height() / 2, a.width() - a.width() / 2,
+                                                   a.height() - a.height() / 2);
     std::array<std::int64_t, 256> counts{};
     std::int64_t sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
             for (const int d :
@@ -50,7 +60,7 @@ inline Likeness likeness(const Image& preview, const Image& full, double scale) 
             }
         }
     }
-    const std::int64_t total = 3LL * a.width() * a.height();
+    const std::int64_t total = 3LL * area.width() * area.height();
     Likeness seen{.mean = static_cast<double>(sum) / total};
     for (std::int64_t below = counts[0]; below * 100 < total * 99; below += counts[++seen.p99]) {
     }

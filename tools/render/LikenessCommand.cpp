@@ -39,8 +39,9 @@ struct Shots {
 void report(const QString& name, const Image& preview, const Image& full, double scale, const QString& remark,
             const Shots& shots) {
     const Likeness alike = likeness(preview, full, scale);
-    std::printf("%-22s %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, full.width(),
-                full.height(), qPrintable(remark));
+    const Likeness far = likeness(preview, full, scale, Over::LowerRight);
+    std::printf("%-22s %6.2f %4d   %6.2f %4d   %5d x %-5d %s\n", qPrintable(name), alike.mean, alike.p99, far.mean,
+                far.p99, full.width(), full.height(), qPrintable(remark));
     if (!shots.folder.isEmpty()) {
         QString file = shots.folder + "/" + shots.kind + "/" + name;
         file.replace(' ', '_');
@@ -55,13 +56,13 @@ void measureLikeness(const QStringList& arguments) {
     const QString folder = arguments[1] == "-" ? QString() : arguments[1];
     std::printf("%s: %d x %d, display copy %d x %d\n", qPrintable(arguments[0]), photo.width(), photo.height(),
                 display.width(), display.height());
-    std::printf("%-22s %6s %4s   %s\n", "", "mean", "p99", "saved size");
+    std::printf("%-22s %6s %4s   %11s   %s\n", "", "mean", "p99", "lower right", "saved size");
     const DisplayFit fit = displayFitOf(photo.size());
     const double scale = fit.scale;
     for (const EffectEntry& row : effectCatalogue()) {
         // The dispatcher keeps its result, so each call has its own.
-        const Image full = CallEffects().doCall(photo, row, {}, scale);
-        report(row.name, CallEffects().doCall(display, row), full, scale, pixelsOf(full, photo.size()),
+        const Image full = CallEffects().doCall(photo, row, {}, fit);
+        report(row.name, CallEffects().doCall(display, row, {}, fit), full, scale, pixelsOf(full, photo.size()),
                {folder, "effects"});
     }
     for (const FrameEntry& row : frameCatalogue()) {
@@ -93,7 +94,8 @@ void measureLikeness(const QStringList& arguments) {
     }
 }
 
-/// For a working photo: how far each saved effect, frame and a few overlays are from what the screen showed.
+/// For a working photo: how far each saved effect, frame and a few overlays are from what the screen showed, over the
+/// whole and over its lower-right quarter.
 /// Writes each preview and its shrunk result to DIR/effects, DIR/frames and DIR/overlays, unless DIR is "-".
 const Command likenessOf("likeness PHOTO DIR", measureLikeness);
 

@@ -42,7 +42,7 @@ AppliedChange EffectTool::apply(const Image& photo) {
     if (layers)
         reportUse("PAINTING", m_row->name);
     reportUse("EFFECTS", m_row->name);
-    const Image mix = amountProcess(photo, CallEffects().doCall(photo, *m_row, {}, pixelScale(photo)));
+    const Image mix = amountProcess(photo, CallEffects().doCall(photo, *m_row, {}, displayFit()));
     return {layers ? layers->composeEffect(photo, mix, pixelScale(photo)) : mix};
 }
 
@@ -87,7 +87,7 @@ void EffectTool::slideChangeHandler(double strength) {
     m_effectAmountValue = strength;
     showPreview([this] {
         if (m_effectedImage.isNull())
-            m_effectedImage = CallEffects().doCall(displayCopy(), *m_row);
+            m_effectedImage = CallEffects().doCall(displayCopy(), *m_row, {}, displayFit());
         return amountProcess(displayCopy(), m_effectedImage);
     });
 }

@@ -16,13 +16,13 @@
 
 namespace {
 
-using Recipe =
-    std::function<Image(const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb, double scale)>;
+using Recipe = std::function<Image(const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb,
+                                   const DisplayFit& fit)>;
 
 /// An effect of the photo and fixed arguments.
 template <class Function, class... Arguments>
 Recipe plain(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, double) -> Image {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, const DisplayFit&) -> Image {
         return effect(photo, arguments...);
     };
 }
@@ -30,15 +30,15 @@ Recipe plain(Function effect, Arguments... arguments) {
 /// An effect with sizes in pixels of the display copy, which it multiplies by the scale.
 template <class Function, class... Arguments>
 Recipe sized(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, double scale) -> Image {
-        return effect(photo, arguments..., scale);
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest&, const DisplayFit& fit) -> Image {
+        return effect(photo, arguments..., fit.scaleOf(photo.size()));
     };
 }
 
 /// An effect that also wants to know whether its small textures will do.
 template <class Function, class... Arguments>
 Recipe textured(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double) {
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, const DisplayFit&) {
         return effect(photo, arguments..., thumb.isThumb);
     };
 }
@@ -46,21 +46,23 @@ Recipe textured(Function effect, Arguments... arguments) {
 /// A textured effect with sizes in pixels of the display copy.
 template <class Function, class... Arguments>
 Recipe texturedAndSized(Function effect, Arguments... arguments) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double scale) {
-        return effect(photo, arguments..., thumb.isThumb, scale);
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, const DisplayFit& fit) {
+        return effect(photo, arguments..., thumb.isThumb, fit.scaleOf(photo.size()));
     };
 }
 
 /// An effect whose texture is laid on as the entry says.
 Recipe laidByEntry(Image (*effect)(const Image&, int, const Laying&, bool), int preset) {
-    return [=](const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb, double) {
+    return [=](const Image& photo, const EffectEntry& entry, const ThumbRequest& thumb, const DisplayFit&) {
         return effect(photo, preset, {entry.blendMode, entry.opacity}, thumb.isThumb);
     };
 }
 
 Recipe popArt(int preset) {
-    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, double scale) {
-        return PopArt(photo, preset, thumb.isThumb ? QSizeF(thumb.thumbW, thumb.thumbH) : QSizeF(photo.size()), scale);
+    return [=](const Image& photo, const EffectEntry&, const ThumbRequest& thumb, const DisplayFit& fit) {
+        if (thumb.isThumb)
+            return PopArt(photo, preset, QSizeF(thumb.thumbW, thumb.thumbH));
+        return PopArt(photo, preset, QSizeF(photo.size()), fit);
     };
 }
 
@@ -208,10 +210,10 @@ QStringList effectIds() {
 }
 
 const Image& CallEffects::doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb,
-                                 double scale) {
+                                 const DisplayFit& fit) {
     effectedImage = {};
     const auto effect = std::ranges::find_if(effects(), [&](const Effect& each) { return entry.id == each.id; });
     if (effect != effects().end())
-        effectedImage = effect->recipe(source, entry, thumb, scale);
+        effectedImage = effect->recipe(source, entry, thumb, fit);
     return effectedImage;
 }

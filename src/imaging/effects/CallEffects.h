@@ -1,5 +1,6 @@
 #pragma once
 
+#include "imaging/blocks/DisplayFit.h"
 #include "imaging/effects/EffectEntry.h"
 
 #include <QStringList>
@@ -26,9 +27,10 @@ public:
     Image effectedImage;
 
     /// Computes the entry's effect into `effectedImage`. It has the source's size, except that the grids of "popArt1"
-    /// and "popArt2" are a pixel larger on an odd side. Throws std::bad_alloc when memory runs out. The recipes' sizes
-    /// in pixels are sizes on the display copy: `scale` is how many of the source's pixels stand for one of its, the
-    /// scale of the display copy's fit for a full-size result and 1 for a preview or a thumbnail.
+    /// and "popArt2" are as large as the photo's grid at the source's scale: on the photo itself a pixel larger on an
+    /// odd side. Throws std::bad_alloc when memory runs out. The source is the photo or the display copy of `fit`:
+    /// the recipes' sizes in pixels are sizes on the display copy, and a pop art grid lays its quarters where the
+    /// photo's grid has them. A thumbnail, or a photo with no display copy, takes the default fit.
     const Image& doCall(const Image& source, const EffectEntry& entry, const ThumbRequest& thumb = {},
-                        double scale = 1);
+                        const DisplayFit& fit = {});
 };

@@ -51,7 +51,7 @@ std::optional<Layer> patternWindows(QSize photo, const DisplayFit& shownAs, cons
 Image MaskFromShape(const Image& photo, const Picture& shape, const OverlayParams& params, const OverlayUse& use,
                     DisplayFit shownAs) {
     if (shownAs.size.isEmpty())
-        shownAs = {photo.size(), 1};
+        shownAs = {photo.size(), photo.size(), 1};
     const std::optional<Layer> windows = use.isFill
                                              ? patternWindows(photo.size(), shownAs, shape, params.size)
                                              : shapeWindow(photo.size(), shownAs, shape, params.size, !use.solid);

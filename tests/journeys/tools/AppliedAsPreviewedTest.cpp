@@ -82,27 +82,34 @@ const Change changes[] = {
 INSTANTIATE_TEST_SUITE_P(, AppliedAsPreviewed, testing::ValuesIn(changes),
                          [](const auto& each) { return each.param.name; });
 
-class AppliedAPixelApart : public ToolJourney, public testing::WithParamInterface<std::vector<const char*>> {};
+/// A change, and how many pixels its preview's sides are from those of its applied step's display copy.
+struct Recut {
+    std::vector<const char*> taps;
+    int pixelsApart;
+};
+
+class AppliedWithinAPixel : public ToolJourney, public testing::WithParamInterface<Recut> {};
 
 // The fit cuts the sides of a 5 MP portrait's display copy a hair short of 603 x 804. The instant card's preview,
-// fitted into the display box, comes out a column narrower than the applied card's display copy, and the pop art grid's
-// preview a row taller than its own: shown where the preview was, the picture does not twitch as Apply is tapped.
-TEST_P(AppliedAPixelApart, StaysWhereItsPreviewWas) {
+// fitted into the display box, comes out a column narrower than the applied card's display copy: shown where the
+// preview was, the picture does not twitch as Apply is tapped. The pop art grid's preview is laid out at the fit's
+// scale, as the applied grid is, and has its display copy's size.
+TEST_P(AppliedWithinAPixel, StaysWhereItsPreviewWas) {
     openPhoto(rampedQuarters({1920, 2560}));
-    for (const char* name : GetParam())
+    for (const char* name : GetParam().taps)
         tap(name);
     const QSize previewed = preview().size();
     const QRectF shown = picture();
     tap("Apply");
     ASSERT_EQ(history().historyList().size(), 2U);
     const QSize applied = history().displayedBitmapData().size();
-    ASSERT_NE(applied, previewed);
-    EXPECT_LE(std::abs(applied.width() - previewed.width()) + std::abs(applied.height() - previewed.height()), 1);
+    EXPECT_EQ(std::abs(applied.width() - previewed.width()) + std::abs(applied.height() - previewed.height()),
+              GetParam().pixelsApart);
     EXPECT_EQ(picture().topLeft(), shown.topLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(, AppliedAPixelApart,
-                         testing::Values(std::vector{"Frames", "Instant 2"}, std::vector{"Effects", "Pop Art 2"}),
+INSTANTIATE_TEST_SUITE_P(, AppliedWithinAPixel,
+                         testing::Values(Recut{{"Frames", "Instant 2"}, 1}, Recut{{"Effects", "Pop Art 2"}, 0}),
                          [](const auto& each) { return each.index == 0 ? "Card" : "Grid"; });
 
 } // namespace
