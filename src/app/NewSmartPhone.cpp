@@ -5,6 +5,7 @@
 #include "assets/Texts.h"
 #include "controls/InterfaceFont.h"
 
+#include <QCloseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,6 +14,7 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     : m_device(device), m_stage(stage),
       m_settings(device.store("zvData"), DeviceFacts::read(device), device.profile().languages) {
     connect(&m_stage, &Stage::backKey, this, &NewSmartPhone::onBackKey);
+    m_stage.window().installEventFilter(this);
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
@@ -178,6 +180,14 @@ void NewSmartPhone::iphoneXStatusBar() {
         return;
     m_device.iosSettings().StatusbarHidden("NO");
     m_device.iosSettings().RefreshStatusBar(IosSettings::UIStatusBarStyleLightContent);
+}
+
+bool NewSmartPhone::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &m_stage.window() || event->type() != QEvent::Close)
+        return Shell::eventFilter(watched, event);
+    event->ignore();
+    m_unsavedWork.askBeforeDropping(Dropped::Everything, [this] { m_device.quit(); });
+    return true;
 }
 
 void NewSmartPhone::onBackKey() {

@@ -57,6 +57,10 @@ public:
     void loginPanelListener() override;
     void iRateManager() override;
 
+protected:
+    /// Closing the window leaves the app as the back key does on the start screen: not before unsaved work is let go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void connectEditor();
     void connectCollage();

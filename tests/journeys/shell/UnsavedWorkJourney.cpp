@@ -2,6 +2,9 @@
 #include "core/Settings.h"
 #include "journeys/editor/EditorJourney.h"
 
+#include <QCloseEvent>
+#include <QQuickWindow>
+
 using namespace testing;
 
 namespace {
@@ -68,6 +71,23 @@ TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
     back();
     leave();
     EXPECT_TRUE(asks()) << "the step shown is not the one saved";
+}
+
+TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
+    const auto close = [this] {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&stage().window(), &event);
+        settle();
+    };
+    openEditedPhoto();
+    refuseTwiceThenAgree(close);
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    saveToGallery();
+    close();
+    EXPECT_FALSE(asks()) << "a saved photo goes without a question";
+    EXPECT_TRUE(device().hasQuit);
 }
 
 TEST_F(Unsaved, AVisitToTheCollageKeepsThePhotoAsSavedOrUnsavedAsItWas) {
