@@ -55,8 +55,8 @@ void NewSmartPhone::applicationEnable(bool enabled) {
         iphoneXStatusBar();
 }
 
-void NewSmartPhone::openToast(const QString& message, Toast toast) {
-    m_generalConfirmationPanel.toast(message, toast);
+void NewSmartPhone::openToast(const char* id, const QStringList& arguments) {
+    m_generalConfirmationPanel.toastText(id, arguments);
 }
 
 void NewSmartPhone::openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) {

@@ -60,7 +60,7 @@ TEST_P(Sharing, WhatCannotBeWrittenOrOpenedIsAnError) {
     device->canOpenAddresses = false;
 
     save();
-    EXPECT_TRUE(answer().isError());
+    EXPECT_EQ(answer().code, Status::notWritable);
     openInstagram();
     tap("Post");
     EXPECT_TRUE(answer().isError());
@@ -81,7 +81,7 @@ TEST_P(Sharing, TheSheetOpensCopiesAndSavesUnderAName) {
 
     openSheet();
     tap("Copy picture");
-    EXPECT_TRUE(answer().isOk());
+    EXPECT_EQ(answer().code, Status::copied);
     EXPECT_THAT(Image::fromQImage(QGuiApplication::clipboard()->image()), IsTheRedPicture());
 
     const QString earlier = addPhoto("Trip/sun.jpg");
@@ -92,7 +92,9 @@ TEST_P(Sharing, TheSheetOpensCopiesAndSavesUnderAName) {
     type("sun.jpg");
     keepScreenshot("device-save-as");
     type("\n");
-    EXPECT_EQ(answer().level, folders.pictures + "/Trip/sun-2.jpg");
+    const StatusEvent saved = answer();
+    EXPECT_EQ(saved.code, Status::saved);
+    EXPECT_EQ(saved.level, folders.pictures + "/Trip/sun-2.jpg");
     EXPECT_THAT(photoAt(earlier), HasSize(400, 300));
 
     openSheet();
