@@ -178,7 +178,7 @@
     <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>已將圖片複製到剪貼簿。</translation></message>
     <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>這張相片不完整，只能讀取其中一部分。</translation></message>
     <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>無法儲存：磁碟已滿。</translation></message>
-    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>無法儲存：無法寫入這個資料夾。</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>資料夾無法寫入，未儲存。</translation></message>
     <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>已儲存為 %1，位於 %2。</translation></message>
     <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>這張相片太大，無法開啟。</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>請檢查你的網路連線。</translation></message>
