@@ -66,6 +66,8 @@ private:
     void closeLoginPanel();
     void openSaveMenu();
     void openPrompt(PromptCounters::Prompt prompt);
+    /// Opens at once, or once the toast that shows has gone.
+    void afterToast(const std::function<void()>& open);
     void finishedPicture(const Reply<Image>& reply);
     void applyLanguage();
     void iphoneXStatusBar();

@@ -282,10 +282,10 @@ Upload::Taken Upload::handOffFile(const std::function<QByteArray()>& read, const
 void Upload::end(Taken taken) {
     switch (taken) {
     case Taken::Whole: complete(); break;
-    // Shown as far as it goes, with a word that the rest is missing.
+    // Shown as far as it goes. The word that the rest is missing comes first, so that a help screen waits for it.
     case Taken::CutShort:
-        complete();
         m_services.shell.openToast("picture_incomplete");
+        complete();
         break;
     case Taken::Unusable: fail(); break;
     case Taken::TooLarge: fail("picture_too_large"); break;
@@ -314,7 +314,7 @@ void Upload::cancel() {
     emit upload_cancel();
 }
 
-// A toast comes last, so that it lies over whatever the listeners open.
+// The toast comes last, so that it lies over whatever the listeners open.
 void Upload::fail(const char* text) {
     cancel();
     m_services.shell.openToast(text);

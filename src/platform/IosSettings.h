@@ -37,7 +37,7 @@ public:
                                      const StatusReply& reply) const {
         ask("QuzNativeSocialAvtivityShow", {image, text, link}, reply);
     }
-    /// Answers "OK" with the saved file's path; "NOT_WRITABLE" or "NO_SPACE" when the library's folder cannot be
-    /// written or the disk is full.
+    /// Answers "OK" with the saved file's path; "NOT_SUPPORTED" when the user has refused access to the photos, and
+    /// "NOT_WRITABLE" or "NO_SPACE" when the library's folder cannot be written or the disk is full.
     void SaveImage(const QImage& image, const StatusReply& reply) const { ask("SaveImage", {image}, reply); }
 };

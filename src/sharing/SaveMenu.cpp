@@ -29,6 +29,8 @@ const char* saveOutcomeText(const StatusEvent& status) {
         return "picture_not_saved_disk_full";
     if (status.code == Status::notWritable)
         return "picture_not_saved_folder_locked";
+    if (status.code == Status::notSupported)
+        return "please_give_us_permission_to_access";
     return "error_try_again";
 }
 

@@ -153,6 +153,14 @@ TEST_P(Sharing, TheSocialRecordTakesConsentAndALiveToken) {
     EXPECT_TRUE(me(token).isEmpty());
 }
 
+TEST_F(DeviceJourney, IosSaysThatAccessToThePhotosWasRefused) {
+    DeviceProfile phone = DeviceProfile::ios();
+    phone.allowsPhotoAccess = false;
+    start(equipped(phone));
+    device->iosSettings().SaveImage(flat({8, 8}, 0).toQImage(), reply());
+    EXPECT_EQ(answer().code, Status::notSupported);
+}
+
 TEST_F(DeviceJourney, IosSavesTransparencyWhichAJpegTurnsWhite) {
     start(equipped(DeviceProfile::ios()));
     const QImage clear = Image::transparent({20, 20}).toQImage();

@@ -77,6 +77,19 @@ TEST_F(Opening, AJpegCutShortOpensAsFarAsItWasReadAndAPhotoTooLargeIsNamed) {
     EXPECT_THAT(history().readedBitmapData(), HasSize(1200, 1600));
 }
 
+TEST_F(Opening, TheFirstHelpWaitsUntilTheWordThatAPhotoIsIncompleteHasBeenRead) {
+    showsHelp = true;
+    start();
+    const QByteArray jpeg = encoded(pixels::speckled({600, 800}), "jpeg");
+    writeNewFile(folders().pictures + "/cut.jpg", jpeg.left(jpeg.size() / 2));
+    tap("editorButton");
+    pickPhotos(*this, {"cut.jpg"});
+    ASSERT_TRUE(comesToSee(qtTrId("picture_incomplete")));
+    EXPECT_FALSE(sees(qtTrId("help_zoom_title")));
+    EXPECT_TRUE(comesToSee(qtTrId("help_zoom_title")));
+    EXPECT_FALSE(sees(qtTrId("picture_incomplete")));
+}
+
 TEST_F(Opening, ACancelledIosPickShowsThePhotoAgain) {
     start(DeviceProfile::ios());
     openPhoto(flat({800, 600}, 0x2060A0));
