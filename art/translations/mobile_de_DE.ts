@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Muster</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Fotoeditor</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Auflösung</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Bild in die Zwischenablage kopiert.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Dieses Foto ist unvollständig: Nur ein Teil konnte gelesen werden.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Nicht gespeichert: Der Speicher ist voll.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Nicht gespeichert: In den Ordner kann nicht geschrieben werden.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Gespeichert als %1 in %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Dieses Foto ist zu groß zum Öffnen.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Bitte prüfe deine Internetverbindung.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Bitte erlaube in den Einstellungen den Zugriff auf deine Fotos.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Bitte warten</translation></message>

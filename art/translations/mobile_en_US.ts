@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Patterns</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Photo Editor</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolution</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Picture copied to the clipboard.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>This photo is incomplete: only part of it could be read.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Not saved: the disk is full.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Not saved: the folder cannot be written to.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Saved as %1 in %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>This photo is too large to be opened.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Please check your internet connection.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Please allow access to your photos in Settings.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Please wait</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Patrones</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Editor de fotos</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolución</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Imagen copiada al portapapeles.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Esta foto está incompleta: solo se ha podido leer una parte.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>No se ha guardado: no queda espacio en el disco.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>No se ha guardado: no se puede escribir en la carpeta.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Guardada como %1 en %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Esta foto es demasiado grande para abrirla.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Comprueba tu conexión a internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permite el acceso a tus fotos en Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Espera un momento</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Motifs</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Éditeur photo</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Résolution</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Image copiée dans le presse-papiers.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Cette photo est incomplète : seule une partie a pu être lue.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Non enregistrée : le disque est plein.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Non enregistrée : impossible d’écrire dans le dossier.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Enregistrée sous %1 dans %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Cette photo est trop grande pour être ouverte.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Veuillez vérifier votre connexion Internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Veuillez autoriser l’accès à vos photos dans Réglages.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Veuillez patienter</translation></message>

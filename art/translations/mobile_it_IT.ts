@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Motivi</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Editor di foto</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Risoluzione</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Immagine copiata negli appunti.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Questa foto è incompleta: è stato possibile leggerne solo una parte.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Non salvata: il disco è pieno.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Non salvata: impossibile scrivere nella cartella.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Salvata come %1 in %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Questa foto è troppo grande per essere aperta.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Controlla la connessione a Internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Consenti l’accesso alle tue foto in Impostazioni.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Attendi</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>パターン</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>写真編集</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>解像度</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>画像をクリップボードにコピーしました。</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>この写真は不完全です。一部しか読み込めませんでした。</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>保存できませんでした。ディスクがいっぱいです。</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>保存できませんでした。フォルダに書き込めません。</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>%1として%2に保存しました。</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>この写真は大きすぎるため開けません。</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>インターネット接続を確認してください。</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>設定で写真へのアクセスを許可してください。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>お待ちください</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>패턴</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>사진 편집기</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>해상도</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>이미지를 클립보드에 복사했습니다.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>이 사진은 불완전합니다. 일부만 읽을 수 있었습니다.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>저장하지 못했습니다. 디스크가 가득 찼습니다.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>저장하지 못했습니다. 폴더에 쓸 수 없습니다.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>%2에 %1(으)로 저장했습니다.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>이 사진은 너무 커서 열 수 없습니다.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>인터넷 연결을 확인하세요.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>설정에서 사진 접근을 허용해 주세요.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>잠시만 기다려 주세요</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Padrões</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Editor de fotos</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Resolução</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Imagem copiada para a área de transferência.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Esta foto está incompleta: só foi possível ler uma parte.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Não foi possível salvar: o armazenamento está cheio.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Não foi possível salvar: a pasta não permite gravação.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Salva como %1 em %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Esta foto é grande demais para ser aberta.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Verifique sua conexão com a internet.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permita o acesso às suas fotos nos Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Aguarde</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Узоры</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Фоторедактор</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Разрешение</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Изображение скопировано в буфер обмена.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Фото неполное: удалось прочитать только часть.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Не сохранено: диск заполнен.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Не сохранено: нет прав на запись в папку.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>Сохранено как %1 в папке %2.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Это фото слишком большое, чтобы его открыть.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Проверьте подключение к интернету.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Разрешите доступ к фото в настройках.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Подождите</translation></message>

@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>Desenler</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>Fotoğraf düzenleyici</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>Çözünürlük</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>Resim panoya kopyalandı.</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>Bu fotoğraf eksik: yalnızca bir kısmı okunabildi.</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>Kaydedilmedi: disk dolu.</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>Kaydedilmedi: klasöre yazılamıyor.</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>%1 adıyla %2 klasörüne kaydedildi.</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>Bu fotoğraf açılamayacak kadar büyük.</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>Lütfen internet bağlantını kontrol et.</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Lütfen Ayarlar’dan fotoğraflara erişime izin ver.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Lütfen bekle</translation></message>

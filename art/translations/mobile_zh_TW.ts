@@ -175,6 +175,12 @@
     <message id="patterns"><source>Patterns</source><translation>圖樣</translation></message>
     <message id="photo_editor"><source>Photo Editor</source><translation>相片編輯器</translation></message>
     <message id="photo_resolution"><source>Resolution</source><translation>解析度</translation></message>
+    <message id="picture_copied"><source>Picture copied to the clipboard.</source><translation>已將圖片複製到剪貼簿。</translation></message>
+    <message id="picture_incomplete"><source>This photo is incomplete: only part of it could be read.</source><translation>這張相片不完整，只能讀取其中一部分。</translation></message>
+    <message id="picture_not_saved_disk_full"><source>Not saved: the disk is full.</source><translation>無法儲存：磁碟已滿。</translation></message>
+    <message id="picture_not_saved_folder_locked"><source>Not saved: the folder cannot be written to.</source><translation>資料夾無法寫入，未儲存。</translation></message>
+    <message id="picture_saved_as"><source>Saved as %1 in %2.</source><translation>已儲存為 %1，位於 %2。</translation></message>
+    <message id="picture_too_large"><source>This photo is too large to be opened.</source><translation>這張相片太大，無法開啟。</translation></message>
     <message id="please_check_your_internet_connection"><source>Please check your internet connection.</source><translation>請檢查你的網路連線。</translation></message>
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>請在「設定」中允許取用你的相片。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>請稍候</translation></message>

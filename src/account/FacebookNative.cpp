@@ -119,7 +119,7 @@ void FacebookNative::endSignIn(const std::optional<SocialNetworkSession>& record
         return;
     }
     if (!m_device.socialSdk().isAvailable())
-        m_shell.openToast(qtTrId("facebook_not_available"), {.isWarning = true});
+        m_shell.openToast("facebook_not_available");
     emit facebook_not_loggedin();
 }
 

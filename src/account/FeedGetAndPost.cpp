@@ -119,7 +119,7 @@ AccountEvent FeedGetAndPost::receive(const WebAnswer& web, const Request& reques
 
     setSharedObject(*answer, request);
     if (request.tellsOfVerification && answer->isMailUnverified)
-        m_shell.openToast(qtTrId("a_verification_email_sent"), {.ms = 3500});
+        m_shell.openToast("a_verification_email_sent");
     return loginok;
 }
 

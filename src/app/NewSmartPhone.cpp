@@ -57,8 +57,8 @@ void NewSmartPhone::applicationEnable(bool enabled) {
         iphoneXStatusBar();
 }
 
-void NewSmartPhone::openToast(const QString& message, Toast toast) {
-    m_generalConfirmationPanel.toast(message, toast);
+void NewSmartPhone::openToast(const char* id, const QStringList& arguments) {
+    m_generalConfirmationPanel.toastText(id, arguments);
 }
 
 void NewSmartPhone::openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) {
@@ -81,7 +81,7 @@ void NewSmartPhone::openKeyboardPanel(TextEntry entry) {
 
 void NewSmartPhone::openGestureHelp(GestureHelp kind) {
     if (m_settings.takeGestureHelp(kind))
-        m_gesHelp.setGesture(kind);
+        afterToast([this, kind] { m_gesHelp.setGesture(kind); });
 }
 
 void NewSmartPhone::openDashboard(DashboardOrigin origin) {
@@ -96,16 +96,17 @@ void NewSmartPhone::loginPanelListener() {
 
 void NewSmartPhone::iRateManager() {
     const PromptCounters::Prompt prompt = m_promptCounters.countSave();
-    if (prompt == PromptCounters::Prompt::None)
-        return;
-    // A toast stays in front and takes no input, so the prompt waits until it has gone.
-    if (m_generalConfirmationPanel.showsToast()) {
-        connect(
-            &m_generalConfirmationPanel, &GeneralConfirmationPanel::toastGone, this,
-            [this, prompt] { openPrompt(prompt); }, Qt::SingleShotConnection);
-    } else {
-        openPrompt(prompt);
-    }
+    if (prompt != PromptCounters::Prompt::None)
+        afterToast([this, prompt] { openPrompt(prompt); });
+}
+
+// A toast takes no input, and a help screen would hide it, so what asks for a tap waits until it has gone.
+void NewSmartPhone::afterToast(const std::function<void()>& open) {
+    if (m_generalConfirmationPanel.showsToast())
+        connect(&m_generalConfirmationPanel, &GeneralConfirmationPanel::toastGone, this, open,
+                Qt::SingleShotConnection);
+    else
+        open();
 }
 
 void NewSmartPhone::openPrompt(PromptCounters::Prompt prompt) {

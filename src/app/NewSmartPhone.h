@@ -47,7 +47,7 @@ public:
     void changeState(ViewState state) override;
     void applicationEnable(bool enabled) override;
 
-    void openToast(const QString& message, Toast toast = {}) override;
+    void openToast(const char* id, const QStringList& arguments = {}) override;
     void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) override;
     void openProgressPanel(const QString& text, Progress progress = {}) override;
     void closeProcessPanel() override;
@@ -70,6 +70,8 @@ private:
     void closeLoginPanel();
     void openSaveMenu();
     void openPrompt(PromptCounters::Prompt prompt);
+    /// Opens at once, or once the toast that shows has gone.
+    void afterToast(const std::function<void()>& open);
     void finishedPicture(const Reply<Image>& reply);
     void applyLanguage();
     void iphoneXStatusBar();
@@ -97,7 +99,7 @@ private:
     GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};
     ProgressPanel m_progressPanel{m_stage};
     KeyBoardDonePanel m_keyboardPanel{m_stage, m_device};
-    ratePanel m_ratePanel{m_stage, m_device, m_promptCounters};
+    ratePanel m_ratePanel{m_stage, m_device, m_promptCounters, *this};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
     GestureHelpPopUp m_gesHelp{m_stage};
     Dashboard m_dashboard{m_services, m_history, m_upload, m_zvFeeds, m_facebookNative, m_unsavedWork};

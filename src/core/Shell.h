@@ -4,9 +4,10 @@
 #include "core/ViewState.h"
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
-/// How a toast looks and how long it stays.
+/// How a toast looks and how long it stays: the check mark for what was done, or the warning sign.
 struct Toast {
     bool isWarning = false;
     int ms = 2000;
@@ -33,7 +34,9 @@ public:
     /// Gives or takes the whole application's input, without dimming it.
     virtual void applicationEnable(bool enabled) = 0;
 
-    virtual void openToast(const QString& message, Toast toast = {}) = 0;
+    /// Shows a text of the bundle as a toast, by its id and with what fills its place-holders. The text decides the
+    /// toast's icon and time, so that a failure or a warning always wears the warning sign.
+    virtual void openToast(const char* id, const QStringList& arguments = {}) = 0;
     /// Asks with OK and Cancel. The box has closed when `callback` gets the answer.
     virtual void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) = 0;
 

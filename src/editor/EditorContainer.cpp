@@ -159,7 +159,7 @@ void EditorContainer::runApply() {
     after(this, applyEndMs, [this, hasFailed = isStillWanted && !isStored] {
         m_services.shell.closeProcessPanel();
         if (hasFailed)
-            m_services.shell.openToast(qtTrId("change_could_not_be_applied"), {.isWarning = true});
+            m_services.shell.openToast("change_could_not_be_applied");
     });
     isStored ? emit applyed() : emit applyFailed();
 }

@@ -28,8 +28,10 @@ JpegScans::JpegScans(const QByteArray& jpeg) {
     int sequentialComponents = 0;
     for (qsizetype at = jpeg.indexOf('\xFF'); at >= 0; at = jpeg.indexOf('\xFF', at + 1)) {
         const quint8 marker = byteAt(at + 1);
-        if (marker == EndOfImage)
+        if (marker == EndOfImage) {
+            isCutShort = false;
             break;
+        }
         if (marker == BaselineFrame || marker == ExtendedFrame || marker == ArithmeticFrame)
             sequentialComponents = byteAt(at + 9);
         if (marker == StartOfScan && ++count == 1)

@@ -12,6 +12,8 @@ struct JpegScans {
     int count = 0;
     /// No scan holds whole pixels, so the decoder keeps the picture at full size however small the result.
     bool arePartial = false;
+    /// The file ends before its end marker: its last scan, or the scans after it, are missing.
+    bool isCutShort = true;
 };
 
 /// The size of a GIF file's background, which is decoded even where the reader reports only the first frame.

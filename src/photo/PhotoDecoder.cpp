@@ -72,12 +72,18 @@ QSize reducedSize(QSize stored, QSize box) {
     return stored;
 }
 
-bool isTooLarge(const QByteArray& bytes, const QByteArray& format, QSize stored) {
-    if (format != "jpeg")
-        return pixelsOf(format == "gif" ? stored.expandedTo(gifScreenOf(bytes)) : stored) > mostDecodedPixels;
+/// Throws for a picture that costs more to decode than a photo may.
+void checkCost(const QByteArray& bytes, const QByteArray& format, QSize stored) {
+    if (format != "jpeg") {
+        if (pixelsOf(format == "gif" ? stored.expandedTo(gifScreenOf(bytes)) : stored) > mostDecodedPixels)
+            throw TooLargePhoto("the picture is too large");
+        return;
+    }
     const JpegScans scans(bytes);
-    return scans.count > mostJpegScans ||
-           pixelsOf(stored) > (scans.arePartial ? mostProgressivePixels : mostJpegPixels);
+    if (scans.count > mostJpegScans)
+        throw UnusablePhoto("the picture has too many scans");
+    if (pixelsOf(stored) > (scans.arePartial ? mostProgressivePixels : mostJpegPixels))
+        throw TooLargePhoto("the picture is too large");
 }
 
 Image read(QImageReader& reader) {
@@ -104,7 +110,7 @@ QByteArray readPhotoBytes(const QString& path) {
     if (!info.isFile() || !info.isNativePath() || !file.open(QIODevice::ReadOnly))
         throw UnusablePhoto("the file cannot be read");
     if (file.size() > mostFileBytes)
-        throw UnusablePhoto("the file is too large");
+        throw TooLargePhoto("the file is too large");
     return file.read(file.size());
 }
 
@@ -120,8 +126,9 @@ Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
     if (stored.isEmpty())
         throw UnusablePhoto("the picture is damaged");
     const QSize decoded = format == "jpeg" && exceeds(stored, intake.box) ? reducedSize(stored, *intake.box) : stored;
-    if (isTooLarge(bytes, format, stored) || pixelsOf(decoded) > mostDecodedPixels)
-        throw UnusablePhoto("the picture is too large");
+    checkCost(bytes, format, stored);
+    if (pixelsOf(decoded) > mostDecodedPixels)
+        throw TooLargePhoto("the picture is too large");
     if (decoded != stored)
         reader.setScaledSize(decoded);
 
@@ -134,6 +141,10 @@ Image decodePhoto(const QByteArray& bytes, const Intake& intake) {
 
 Image loadPhoto(const QString& path, const Intake& intake) {
     return decodePhoto(readPhotoBytes(path), intake);
+}
+
+bool isCutShort(const QByteArray& bytes) {
+    return formatOf(bytes) == "jpeg" && JpegScans(bytes).isCutShort;
 }
 
 Image fittedPhoto(const Image& photo, QSize box) {

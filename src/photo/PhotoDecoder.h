@@ -12,6 +12,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The picture is larger than a photo may be to be opened, however small it is to become.
+class TooLargePhoto : public UnusablePhoto {
+public:
+    using UnusablePhoto::UnusablePhoto;
+};
+
 /// How a photo is brought in.
 struct Intake {
     /// A photo whose longer side exceeds this box's is fitted into the box, laid along the photo, on white.
@@ -30,6 +36,10 @@ QByteArray readPhotoBytes(const QString& path);
 Image decodePhoto(const QByteArray& bytes, const Intake& intake = {});
 
 Image loadPhoto(const QString& path, const Intake& intake = {});
+
+/// Whether a JPEG's bytes end before its picture does. It is decoded as far as it goes, with grey for the rest, as
+/// viewers show it; a PNG or GIF cut short is refused.
+bool isCutShort(const QByteArray& bytes);
 
 /// A picture that is already decoded, fitted as by `Intake::box`.
 Image fittedPhoto(const Image& photo, QSize box);

@@ -6,7 +6,6 @@
 #include "core/Shell.h"
 #include "core/Stage.h"
 #include "photo/History.h"
-#include "photo/PhotoDecoder.h"
 #include "platform/Device.h"
 
 #include <QFileInfo>
@@ -81,7 +80,7 @@ void Upload::readFile(const QString& path) {
 
 void Upload::handleComplateNext(const Image& image) {
     beginPick();
-    handOff([&] { return fittedPhoto(image, m_services.settings.defaultResize()); }) ? complete() : fail();
+    end(handOff([&] { return fittedPhoto(image, m_services.settings.defaultResize()); }));
 }
 
 void Upload::startAndroidNativeItemForAdd(const QString& path, const std::function<void(const QString&)>& callback) {
@@ -170,7 +169,7 @@ void Upload::onImagePickedNativeIOS(const StatusEvent& answer) {
         if (answer.image.isNull())
             load(answer.level, Keeping::Store);
         else
-            handOff([&] { return Image::fromQImage(answer.image); }) ? complete() : fail();
+            end(handOff([&] { return Image::fromQImage(answer.image); }));
     } else if (answer.code == Status::camera) {
         browseNativeIOS(Source::Camera);
     } else if (m_source == Source::Camera && (isUnsupported || answer.isError())) {
@@ -181,7 +180,7 @@ void Upload::onImagePickedNativeIOS(const StatusEvent& answer) {
         after(m_pick.get(), pickerLeavingMs, [this, isUnsupported] {
             cancel();
             if (isUnsupported)
-                m_services.shell.openToast(qtTrId("please_give_us_permission_to_access"));
+                m_services.shell.openToast("please_give_us_permission_to_access");
         });
     }
 }
@@ -233,8 +232,7 @@ void Upload::convertRawFile(const QString& path) {
 
 void Upload::urlUploadStart(const QUrl& url) {
     const auto onAnswer = [this](const WebAnswer& answer) {
-        const Intake intake{.box = m_services.settings.defaultResize(), .upright = false};
-        handOff([&] { return decodePhoto(answer.body, intake); }) ? complete() : fail();
+        end(handOffFile([&] { return answer.body; }, {.box = m_services.settings.defaultResize(), .upright = false}));
     };
     m_services.device.web().get(url, mostDownloadBytes, {m_pick.get(), onAnswer});
     after(m_pick.get(), longestDownloadMs, [this] { fail(); });
@@ -246,23 +244,51 @@ void Upload::load(const QString& path, Keeping keeping) {
         m_services.shell.openProgressPanel(qtTrId("fetching_image"));
     after(m_pick.get(), indicatorPaintMs, [this, path, keeping] {
         Settings& settings = m_services.settings;
-        const bool isLoaded = handOff([&] { return loadPhoto(path, {.box = settings.defaultResize()}); });
+        const Taken taken = handOffFile([&] { return readPhotoBytes(path); }, {.box = settings.defaultResize()});
+        const bool isLoaded = taken == Taken::Whole || taken == Taken::CutShort;
         if (isLoaded && keeping == Keeping::Store)
             settings.saveToCurrentUploadedPath(path);
         else if (keeping == (isLoaded ? Keeping::TemporaryCopy : Keeping::ClearOnFailure))
             settings.saveToCurrentUploadedPath({});
         if (keeping == Keeping::TemporaryCopy)
             m_services.device.gallery().deleteTemporaryFile(path);
-        isLoaded ? complete() : fail();
+        end(taken);
     });
 }
 
-bool Upload::handOff(const std::function<Image()>& make) {
+Upload::Taken Upload::handOff(const std::function<Image()>& make) {
     try {
         m_history.startWith(make());
-        return true;
+        return Taken::Whole;
+    } catch (const TooLargePhoto&) {
+        return Taken::TooLarge;
+    } catch (const std::bad_alloc&) {
+        return Taken::TooLarge;
     } catch (const std::exception&) {
-        return false;
+        return Taken::Unusable;
+    }
+}
+
+Upload::Taken Upload::handOffFile(const std::function<QByteArray()>& read, const Intake& intake) {
+    bool isPartial = false;
+    const Taken taken = handOff([&] {
+        const QByteArray bytes = read();
+        isPartial = isCutShort(bytes);
+        return decodePhoto(bytes, intake);
+    });
+    return taken == Taken::Whole && isPartial ? Taken::CutShort : taken;
+}
+
+void Upload::end(Taken taken) {
+    switch (taken) {
+    case Taken::Whole: complete(); break;
+    // Shown as far as it goes. The word that the rest is missing comes first, so that a help screen waits for it.
+    case Taken::CutShort:
+        m_services.shell.openToast("picture_incomplete");
+        complete();
+        break;
+    case Taken::Unusable: fail(); break;
+    case Taken::TooLarge: fail("picture_too_large"); break;
     }
 }
 
@@ -289,7 +315,7 @@ void Upload::cancel() {
 }
 
 // The toast comes last, so that it lies over whatever the listeners open.
-void Upload::fail() {
+void Upload::fail(const char* text) {
     cancel();
-    m_services.shell.openToast(qtTrId("sorry_your_photo_cannot_be_uploaded"));
+    m_services.shell.openToast(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photo/PhotoDecoder.h"
 #include "platform/StatusEvent.h"
 #include "raster/Image.h"
 
@@ -53,6 +54,8 @@ signals:
 private:
     /// What a load does to the path that is kept for the next run. A temporary copy clears it, and is deleted.
     enum class Keeping { Store, Leave, ClearOnFailure, TemporaryCopy };
+    /// How a photo was taken, or why not.
+    enum class Taken { Whole, CutShort, Unusable, TooLarge };
     using Handler = void (Upload::*)(const StatusEvent&);
 
     /// Drops the answers and delays that the pick before is still waiting for.
@@ -73,14 +76,18 @@ private:
     void convertRawFile(const QString& path);
     void urlUploadStart(const QUrl& url);
     void load(const QString& path, Keeping keeping);
-    /// Gives the history the photo that `make` answers. False when there is none to be had.
-    bool handOff(const std::function<Image()>& make);
+    /// Gives the history the photo that `make` answers.
+    Taken handOff(const std::function<Image()>& make);
+    /// The same with a photo that is decoded from the bytes that `read` answers.
+    Taken handOffFile(const std::function<QByteArray()>& read, const Intake& intake);
+    void end(Taken taken);
     void showEditor();
     void track();
 
     void complete();
     void cancel();
-    void fail();
+    /// Cancels, and tells why.
+    void fail(const char* text = "sorry_your_photo_cannot_be_uploaded");
 
     Services& m_services;
     History& m_history;

@@ -7,9 +7,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace {
+
+FileError::Cause causeOf(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    // A file stands where the folder should be.
+    case ENOTDIR: return FileError::Cause::NotWritable;
+    case ENOSPC:
+    case EDQUOT:
+    // Past the largest file that the file system or the process allows.
+    case EFBIG: return FileError::Cause::NoSpace;
+    default: return FileError::Cause::Other;
+    }
+}
 
 QString numbered(const QFileInfo& file, int number) {
     if (number == 1)
@@ -28,14 +44,16 @@ bool giveName(const QString& draft, const QString& path) {
     if (errno == EINVAL && link(from.constData(), to.constData()) == 0)
         return true;
     if (errno != EEXIST)
-        throw FileError(path, qt_error_string(errno));
+        throw FileError(path, errno);
     return false;
 }
 
 } // namespace
 
-FileError::FileError(const QString& path, const QString& reason)
-    : std::runtime_error((path + ": " + reason).toStdString()) {}
+FileError::FileError(const QString& path, const QString& reason, Cause cause)
+    : std::runtime_error((path + ": " + reason).toStdString()), m_cause(cause) {}
+
+FileError::FileError(const QString& path, int error) : FileError(path, qt_error_string(error), causeOf(error)) {}
 
 QString writeNewFile(const QString& wantedPath, const QByteArray& bytes) {
     const QFileInfo wanted(wantedPath);
@@ -50,13 +68,28 @@ QString writeNewFile(const QString& wantedPath, const QByteArray& bytes) {
 }
 
 void replaceFile(const QString& path, const QByteArray& bytes, FileAccess access) {
-    QDir().mkpath(QFileInfo(path).path());
+    errno = 0;
+    // Whatever stands in the way of a folder, such as a file of that name, keeps it from being written.
+    if (!QDir().mkpath(QFileInfo(path).path())) {
+        const int error = errno;
+        throw FileError(path, qt_error_string(error),
+                        causeOf(error) == FileError::Cause::NoSpace ? FileError::Cause::NoSpace
+                                                                    : FileError::Cause::NotWritable);
+    }
     QSaveFile file(path);
-    const bool isWritten = file.open(QIODevice::WriteOnly) &&
-                           (access == FileAccess::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
-                           file.write(bytes) == bytes.size() && file.flush() && file.commit();
-    if (!isWritten)
-        throw FileError(path, file.errorString());
+    // Qt words a failure, and the system's error number, taken at once, tells what it was.
+    const auto step = [&file, &path](const std::function<bool()>& isDone) {
+        errno = 0;
+        if (!isDone()) {
+            const int error = errno;
+            throw FileError(path, file.errorString(), causeOf(error));
+        }
+    };
+    step([&] { return file.open(QIODevice::WriteOnly); });
+    if (access == FileAccess::OwnerOnly)
+        step([&] { return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner); });
+    step([&] { return file.write(bytes) == bytes.size() && file.flush(); });
+    step([&] { return file.commit(); });
 }
 
 QByteArray contentsOf(const QString& path) {

@@ -6,7 +6,17 @@
 /// A file could not be written.
 class FileError : public std::runtime_error {
 public:
-    FileError(const QString& path, const QString& reason);
+    /// What the user could do about it: give the folder write access, or make room.
+    enum class Cause { Other, NotWritable, NoSpace };
+
+    FileError(const QString& path, const QString& reason, Cause cause = Cause::Other);
+    /// Takes the cause from a system error number.
+    FileError(const QString& path, int error);
+
+    Cause cause() const { return m_cause; }
+
+private:
+    Cause m_cause;
 };
 
 /// Who may read a file: whoever the user's umask allows, or the user alone.

@@ -31,11 +31,13 @@ public:
     void postToInstagram(const QImage& image, const QString& tag, const StatusReply& reply) const {
         ask("postToInstagram", {image, tag}, reply);
     }
-    /// The system's share sheet. Answers "OK" or "CANCEL".
+    /// The system's share sheet. Answers "OK", "CANCEL", or "COPIED" or "SAVED" with the file's path where the sheet
+    /// did that itself.
     void QuzNativeSocialAvtivityShow(const QImage& image, const QString& text, const QString& link,
                                      const StatusReply& reply) const {
         ask("QuzNativeSocialAvtivityShow", {image, text, link}, reply);
     }
-    /// Answers "OK" with the saved file's path.
+    /// Answers "OK" with the saved file's path; "NOT_SUPPORTED" when the user has refused access to the photos, and
+    /// "NOT_WRITABLE" or "NO_SPACE" when the library's folder cannot be written or the disk is full.
     void SaveImage(const QImage& image, const StatusReply& reply) const { ask("SaveImage", {image}, reply); }
 };

@@ -37,12 +37,14 @@ public:
     void openCamera(const StatusReply& reply) const;
     void openAmazonCamera(int w, int h, int btm, const StatusReply& reply) const;
 
-    /// Takes a picture with red and blue swapped, as the two share calls do. Answers "OK" with the saved file's path.
+    /// Takes a picture with red and blue swapped, as the two share calls do. Answers "OK" with the saved file's path;
+    /// "NOT_WRITABLE" or "NO_SPACE" when the album's folder cannot be written or the disk is full.
     void bmpSave(const QImage& b, bool isWriteZolvaniFolder, const StatusReply& reply) const;
     bool isInstagramAvailable() const;
     /// Answers "OK" or "CANCEL".
     void saveToInstagram(const QImage& b, const StatusReply& reply) const;
-    /// The system's share sheet. Answers "OK" or "CANCEL".
+    /// The system's share sheet. Answers "OK", "CANCEL", or "COPIED" or "SAVED" with the file's path where the sheet
+    /// did that itself.
     void QuzNativeSocialAvtivityShow(const QImage& b, const QString& messageText, const QString& defaultLink,
                                      const StatusReply& reply) const;
 

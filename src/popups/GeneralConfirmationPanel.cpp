@@ -1,10 +1,56 @@
 #include "popups/GeneralConfirmationPanel.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int fadeMs = 200;
 
+struct ToastRow {
+    std::string_view id;
+    Toast toast;
+};
+
+/// The texts that report something done, and the warnings that take longer to read. Every other text is a warning
+/// that stays for the usual time.
+constexpr std::array toastRows{
+    ToastRow{"save_completed", {}},
+    ToastRow{"picture_copied", {}},
+    ToastRow{"picture_saved_as", {.ms = 3000}},
+    ToastRow{"added_to_favorites", {}},
+    ToastRow{"removed_from_favorites", {}},
+    ToastRow{"succesfully_logged_out", {}},
+    ToastRow{"a_verification_email_sent", {.ms = 3500}},
+    ToastRow{"an_email_has_been_sent_to", {.ms = 4000}},
+    ToastRow{"instagram_not_install", {.isWarning = true, .ms = 3000}},
+    ToastRow{"picture_incomplete", {.isWarning = true, .ms = 3000}},
+    ToastRow{"picture_not_saved_folder_locked", {.isWarning = true, .ms = 3000}},
+    ToastRow{"you_need_to_verify_your_email", {.isWarning = true, .ms = 3500}},
+    ToastRow{"one_or_more_character_is_not_supported", {.isWarning = true, .ms = 3500}},
+};
+
+/// Fills "%1" to "%9" at once, so that an argument that holds such a place-holder is left as it is.
+QString filled(const QString& text, const QStringList& arguments) {
+    static const QRegularExpression placeHolder("%([1-9])");
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : placeHolder.globalMatch(text)) {
+        const qsizetype index = match.captured(1).toInt() - 1;
+        result += QStringView(text).sliced(done, match.capturedStart() - done);
+        result += index < arguments.size() ? arguments[index] : match.captured();
+        done = match.capturedEnd();
+    }
+    return result + text.sliced(done);
+}
+
 } // namespace
+
+Toast GeneralConfirmationPanel::toastOf(std::string_view id) {
+    const auto row = std::ranges::find(toastRows, id, &ToastRow::id);
+    return row == toastRows.end() ? Toast{.isWarning = true} : row->toast;
+}
 
 GeneralConfirmationPanel::GeneralConfirmationPanel(Stage& stage) : PopUp(stage, "Popups/GeneralConfirmationView") {}
 
@@ -35,6 +81,10 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
             emit toastGone();
         });
     });
+}
+
+void GeneralConfirmationPanel::toastText(const char* id, const QStringList& arguments) {
+    toast(filled(qtTrId(id), arguments), toastOf(id));
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {

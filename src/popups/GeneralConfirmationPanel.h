@@ -4,6 +4,8 @@
 #include "core/Shell.h"
 #include "platform/Clock.h"
 
+#include <string_view>
+
 /// The one message box: a question with OK and Cancel, or a toast that fades in and out by itself.
 class GeneralConfirmationPanel : public PopUp {
     Q_OBJECT
@@ -21,6 +23,12 @@ public:
     /// Either replaces what the box shows. A question that is replaced counts as cancelled.
     void ask(const QString& message, std::function<void(Answer)> callback);
     void toast(const QString& message, Toast toast);
+    /// The toast of a text of the bundle, by its id, with its place-holders filled in order.
+    void toastText(const char* id, const QStringList& arguments);
+
+    /// How the toast of a text of the bundle looks and how long it stays. Only a text that reports something done wears
+    /// the check mark; any other is taken for a failure or a warning.
+    static Toast toastOf(std::string_view id);
 
     Q_INVOKABLE void confirm() { answer(Answer::Ok); }
     Q_INVOKABLE void cancel() { answer(Answer::Cancel); }

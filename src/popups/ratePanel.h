@@ -4,6 +4,7 @@
 
 class Device;
 class PromptCounters;
+class Shell;
 
 /// Asks for a rating in the store. Either button ends the asking for good; closing only puts it off.
 class ratePanel : public PopUp {
@@ -12,8 +13,9 @@ class ratePanel : public PopUp {
     QML_UNCREATABLE("")
 
 public:
-    ratePanel(Stage& stage, Device& device, PromptCounters& counters);
+    ratePanel(Stage& stage, Device& device, PromptCounters& counters, Shell& shell);
 
+    /// Says so when the store page cannot be opened; the asking ends all the same.
     Q_INVOKABLE void rate();
     Q_INVOKABLE void decline();
     Q_INVOKABLE void closeIt() { close(); }
@@ -21,4 +23,5 @@ public:
 private:
     Device& m_device;
     PromptCounters& m_counters;
+    Shell& m_shell;
 };

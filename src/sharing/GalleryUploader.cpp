@@ -66,13 +66,11 @@ void GalleryUploader::send(int upload, UploadRequest request, const Image& pictu
 void GalleryUploader::report(Outcome outcome) {
     switch (outcome) {
     case Outcome::SavedWithMailUnverified:
-        after(this, Toast().ms, [this] { m_shell.openToast(qtTrId("you_need_to_verify_your_email"), {.ms = 3500}); });
+        after(this, Toast().ms, [this] { m_shell.openToast("you_need_to_verify_your_email"); });
         [[fallthrough]];
-    case Outcome::Saved: m_shell.openToast(qtTrId("save_completed")); break;
-    case Outcome::Refused: m_shell.openToast(qtTrId("error_try_again"), {.isWarning = true}); break;
-    case Outcome::NotDelivered:
-        m_shell.openToast(qtTrId("please_check_your_internet_connection"), {.isWarning = true});
-        break;
+    case Outcome::Saved: m_shell.openToast("save_completed"); break;
+    case Outcome::Refused: m_shell.openToast("error_try_again"); break;
+    case Outcome::NotDelivered: m_shell.openToast("please_check_your_internet_connection"); break;
     }
 }
 

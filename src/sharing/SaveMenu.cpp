@@ -10,6 +10,8 @@
 #include "sharing/TagsWithKeyboardPanel.h"
 #include "sharing/ZVLoginPanel.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -18,6 +20,19 @@ namespace {
 constexpr int slideDelayMs = 200;
 constexpr int slideMs = 300;
 constexpr int titleAfterLoginMs = 300;
+
+/// What the user is told of a picture given to the device to keep: that it was kept, or why not.
+const char* saveOutcomeText(const StatusEvent& status) {
+    if (status.isOk())
+        return "save_completed";
+    if (status.code == Status::noSpace)
+        return "picture_not_saved_disk_full";
+    if (status.code == Status::notWritable)
+        return "picture_not_saved_folder_locked";
+    if (status.code == Status::notSupported)
+        return "please_give_us_permission_to_access";
+    return "error_try_again";
+}
 
 } // namespace
 
@@ -56,12 +71,9 @@ void SaveMenu::saveDeviceStatusHandler(const StatusEvent& status) {
     m_services.analytics.GaTrackerEvent("SAVE", "SAVE_TYPE", "CameraRoll");
     m_isSaving = false;
     emit isSavingChanged();
-    if (status.isOk()) {
-        m_services.shell.openToast(qtTrId("save_completed"));
+    m_services.shell.openToast(saveOutcomeText(status));
+    if (status.isOk())
         emit savedToGallery();
-    } else {
-        m_services.shell.openToast(qtTrId("error_try_again"), {.isWarning = true});
-    }
     m_services.shell.iRateManager();
     beforeClose();
 }
@@ -96,7 +108,7 @@ void SaveMenu::openTagsPanel() {
 
 void SaveMenu::postToUrlRequestedNetwork(const QString& title) {
     if (title.isEmpty() || title == " ") {
-        m_services.shell.openToast(qtTrId("name_tag_should"));
+        m_services.shell.openToast("name_tag_should");
         return;
     }
     m_uploader.prepare(title, getTagsGardas(title));
@@ -108,7 +120,7 @@ void SaveMenu::shareOnInstagram() {
         return;
     m_services.analytics.GaTrackerEvent("SAVE", "SHARE_TYPE", "INSTAGRAM");
     if (!m_handOff.hasInstagram()) {
-        m_services.shell.openToast(qtTrId("instagram_not_install"), {.isWarning = true, .ms = 3000});
+        m_services.shell.openToast("instagram_not_install");
         postToShareHandler({.code = Status::cancel});
         return;
     }
@@ -125,8 +137,14 @@ void SaveMenu::showShareSheet() {
 }
 
 void SaveMenu::postToShareHandler(const StatusEvent& status) {
-    if (status.isError())
-        m_services.shell.openToast(qtTrId("error_try_again"), {.isWarning = true});
+    if (status.code == Status::copied) {
+        m_services.shell.openToast("picture_copied");
+    } else if (status.code == Status::saved) {
+        const QFileInfo file(status.level);
+        m_services.shell.openToast("picture_saved_as", {file.fileName(), file.dir().dirName()});
+    } else if (status.isError()) {
+        m_services.shell.openToast(saveOutcomeText(status));
+    }
     if (isAndroid())
         beforeClose();
 }
@@ -137,7 +155,7 @@ void SaveMenu::shareOnFacebook() {
     m_services.analytics.GaTrackerEvent("SAVE", "SAVE_TYPE", "FACEBOOK");
     const auto end = [this](const StatusEvent& status) {
         if (status.isError())
-            m_services.shell.openToast(qtTrId("facebook_not_available"), {.isWarning = true});
+            m_services.shell.openToast("facebook_not_available");
     };
     handOff(std::bind_front(&PictureHandOff::shareOnFacebook, &m_handOff), {this, end});
 }

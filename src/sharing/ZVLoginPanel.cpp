@@ -84,7 +84,7 @@ void ZVLoginPanel::forgotPassword(const QString& email) {
         return;
     const auto report = [this, email](bool wasSent) {
         if (require(wasSent, connectionWarning()))
-            m_services.shell.openToast(qtTrId("an_email_has_been_sent_to").arg(email), {.ms = 4000});
+            m_services.shell.openToast("an_email_has_been_sent_to", {email});
     };
     m_zvFeeds.forgotPassword(email, {this, report});
     m_services.analytics.GaTrackerEvent("FORGOTPASS", "FORGOTPASS_TYPE", "FORGOTPASS");
@@ -128,7 +128,7 @@ bool ZVLoginPanel::require(bool holds, const char* warningKey) {
 }
 
 void ZVLoginPanel::warn(const char* key) {
-    m_services.shell.openToast(qtTrId(key), {.isWarning = true});
+    m_services.shell.openToast(key);
 }
 
 const char* ZVLoginPanel::connectionWarning() const {

@@ -167,7 +167,7 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
             }
         }
     }
-    EXPECT_EQ(messages, 250);
+    EXPECT_EQ(messages, 256);
 }
 
 /// The ids of the messages of a locale's bundle.

@@ -2,6 +2,8 @@
 #include "photo/FileStructure.h"
 #include "support/Jpeg.h"
 #include "support/Pictures.h"
+#include "support/Pixels.h"
+#include "support/Profiles.h"
 
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -51,18 +53,53 @@ TEST(PhotoDecoder, RefusesWhatIsNotAUsablePhoto) {
     hugeProgressive.replace(hugeProgressive.indexOf("\xFF\xC2") + 5, 4, "\x30\x01\x30\x01");
     QByteArray endlessScans = progressiveJpeg(flat({8, 8}, 0)).chopped(2);
     endlessScans += endlessScans.sliced(endlessScans.lastIndexOf("\xFF\xDA")).repeated(100);
-    const QByteArray cases[] = {{},
-                                "not a picture",
-                                R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)",
-                                encoded(flat({8, 8}, 0), "ppm"),
-                                encoded(quarters({64, 64}), "png").left(60),
-                                hugeJpeg,
-                                hugeBmp,
-                                hugeProgressive,
-                                endlessScans,
-                                onePixelGif({10'000, 10'000})};
-    for (const QByteArray& bytes : cases)
-        EXPECT_THROW(decodePhoto(bytes, {.box = box}), UnusablePhoto) << bytes.left(12).toHex().constData();
+    const QByteArray noisyPng = encoded(pixels::speckled({64, 64}), "png");
+    const struct {
+        QByteArray bytes;
+        bool isTooLarge;
+    } cases[] = {{{}, false},
+                 {"not a picture", false},
+                 {R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)", false},
+                 {encoded(flat({8, 8}, 0), "ppm"), false},
+                 {encoded(quarters({64, 64}), "png").left(60), false},
+                 {noisyPng.left(noisyPng.size() / 2), false},
+                 {endlessScans, false},
+                 {hugeJpeg, true},
+                 {hugeBmp, true},
+                 {hugeProgressive, true},
+                 {onePixelGif({10'000, 10'000}), true},
+                 {pngClaiming({20'000, 20'000}), true}};
+    for (const auto& [bytes, isTooLarge] : cases) {
+        const std::string file = bytes.left(24).toHex().toStdString();
+        try {
+            decodePhoto(bytes, {.box = box});
+            ADD_FAILURE() << file << " was decoded";
+        } catch (const UnusablePhoto& error) {
+            EXPECT_EQ(dynamic_cast<const TooLargePhoto*>(&error) != nullptr, isTooLarge)
+                << file << ": " << error.what();
+        }
+    }
+}
+
+TEST(PhotoDecoder, AJpegCutShortShowsWhatWasReadAndGreyBelow) {
+    const Image noise = pixels::speckled({64, 512});
+    const QByteArray jpeg = encoded(noise, "jpeg");
+    const QByteArray progressive = progressiveJpeg(noise);
+    const QByteArray cut = jpeg.left(jpeg.size() / 2);
+    const Image whole = decodePhoto(jpeg);
+    const Image photo = decodePhoto(cut);
+    ASSERT_THAT(photo, HasSize(64, 512));
+    for (int x = 0; x < 64; x += 9) {
+        EXPECT_EQ(photo.pixel(x, 100), whole.pixel(x, 100)) << x;
+        EXPECT_EQ(photo.pixel(x, 500), 0xFF808080) << x;
+    }
+
+    EXPECT_TRUE(isCutShort(cut));
+    EXPECT_TRUE(isCutShort(progressive.left(progressive.size() * 3 / 4)));
+    EXPECT_FALSE(isCutShort(jpeg));
+    EXPECT_FALSE(isCutShort(progressive));
+    EXPECT_FALSE(isCutShort(jpeg + "trailing bytes"));
+    EXPECT_FALSE(isCutShort(encoded(noise, "png")));
 }
 
 TEST(PhotoDecoder, FitsAGifThatIsLargerThanItsFirstFrame) {

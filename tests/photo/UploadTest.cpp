@@ -8,6 +8,8 @@
 #include "support/Jpeg.h"
 #include "support/NotingShell.h"
 #include "support/Pictures.h"
+#include "support/Pixels.h"
+#include "support/Profiles.h"
 #include "support/StageDriver.h"
 
 #include <QTcpServer>
@@ -92,6 +94,28 @@ TEST_F(UploadTest, AHandedOverTextIsAPathNeverAStatusAndTakesThePickersPlace) {
     answer("openGallery", {"CANCEL"});
     EXPECT_EQ(outcome(), "complete quietly");
     EXPECT_EQ(settings.currentUploadedFile(), path);
+}
+
+TEST_F(UploadTest, AFileEndsInAToastThatSaysWhatBecameOfIt) {
+    const QByteArray jpeg = encoded(pixels::speckled({64, 512}), "jpeg");
+    const QByteArray noisyPng = encoded(pixels::speckled({64, 64}), "png");
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* outcome;
+        QStringList toasts;
+    } cases[] = {{"whole.jpg", jpeg, "complete ", {}},
+                 {"cut.jpg", jpeg.left(jpeg.size() / 2), "complete ", {"picture_incomplete"}},
+                 {"cut.png", noisyPng.left(noisyPng.size() / 2), "cancel ", {"sorry_your_photo_cannot_be_uploaded"}},
+                 {"huge.png", pngClaiming({20'000, 20'000}), "cancel ", {"picture_too_large"}},
+                 {"empty.jpg", {}, "cancel ", {"sorry_your_photo_cannot_be_uploaded"}}};
+    for (const auto& [name, file, expected, toasts] : cases) {
+        handOver(writeNewFile(device.folders().pictures + "/" + name, file));
+        EXPECT_EQ(std::exchange(events, {}), expected) << name;
+        EXPECT_EQ(std::exchange(shell.toasts, {}), toasts) << name;
+    }
+    // The photo cut short, which the refusals after it left alone.
+    EXPECT_EQ(history.readedBitmapData().pixel(32, 500), 0xFF808080);
 }
 
 TEST_F(UploadTest, TheKeptPhotoIsForgottenWhenItFails) {

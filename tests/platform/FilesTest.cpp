@@ -3,6 +3,7 @@
 #include "platform/Config.h"
 #include "platform/DeviceProfile.h"
 #include "platform/LocalStore.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,6 +25,26 @@ TEST_F(Files, ANewFileNeverReplacesAnotherAndLeavesNoDraft) {
     EXPECT_EQ(contentsOf(wanted), "first");
     EXPECT_THROW(writeNewFile(filePath("album/" + QString(300, 'x')), "too long a name"), FileError);
     EXPECT_EQ(QDir(filePath("album")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.b-3.jpg", "a.b.jpg"}));
+}
+
+TEST_F(Files, AFailedWriteTellsWhetherTheFolderOrTheRoomIsMissing) {
+    using enum FileError::Cause;
+    const auto causeOf = [](const QString& path) {
+        try {
+            writeNewFile(path, "more than a few bytes");
+        } catch (const FileError& error) {
+            return error.cause();
+        }
+        ADD_FAILURE() << qPrintable(path) << " was written";
+        return Other;
+    };
+    writeNewFile(filePath("file"), "a file");
+    // Not even the superuser may add a file there.
+    EXPECT_EQ(causeOf("/sys/zolvani.jpg"), NotWritable);
+    EXPECT_EQ(causeOf(filePath("file/album/a.jpg")), NotWritable);
+    EXPECT_EQ(causeOf(filePath(QString(300, 'x'))), Other);
+    const FullDisk disk(8);
+    EXPECT_EQ(causeOf(filePath("a.jpg")), NoSpace);
 }
 
 TEST_F(Files, AStoreKeepsTypesAndTellsAbsentFromNull) {

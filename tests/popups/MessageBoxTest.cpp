@@ -110,4 +110,12 @@ TEST_P(MessageBox, IsAsWideAsTheLongestLineOfItsMessage) {
     }
 }
 
+TEST(Toasts, OnlyATextThatReportsSomethingDoneWearsTheCheckMark) {
+    for (const char* done : {"save_completed", "picture_saved_as", "succesfully_logged_out"})
+        EXPECT_FALSE(GeneralConfirmationPanel::toastOf(done).isWarning) << done;
+    for (const char* failed : {"sorry_your_photo_cannot_be_uploaded", "picture_not_saved_disk_full", "name_tag_should",
+                               "a_failure_that_is_not_written_yet"})
+        EXPECT_TRUE(GeneralConfirmationPanel::toastOf(failed).isWarning) << failed;
+}
+
 } // namespace

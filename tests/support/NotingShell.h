@@ -4,13 +4,13 @@
 
 #include <QStringList>
 
-/// Notes the toasts, the busy indicator and the input that it is asked for.
+/// Notes the toasts by their texts' ids, the busy indicator and the input that it is asked for.
 class NotingShell : public Shell {
 public:
     ViewState currentState() const override { return ViewState::Voy; }
     void changeState(ViewState) override {}
     void applicationEnable(bool enabled) override { takesInput = enabled; }
-    void openToast(const QString& message, Toast) override { toasts << message; }
+    void openToast(const char* id, const QStringList&) override { toasts << id; }
     void openGeneralConfirmationPanel(const QString&, std::function<void(Answer)>) override {}
     void openProgressPanel(const QString&, Progress) override { isBusy = true; }
     void closeProcessPanel() override { isBusy = false; }

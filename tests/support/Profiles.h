@@ -2,6 +2,7 @@
 
 #include "raster/Image.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QImage>
 #include <QtEndian>
@@ -9,7 +10,8 @@
 #include <stdexcept>
 #include <zlib.h>
 
-// ICC profiles made by Little CMS, files that carry them, and a viewer that shows a file by its profile.
+// ICC profiles made by Little CMS, files that carry them, and a viewer that shows a file by its profile; a PNG that
+// claims a size.
 
 namespace profiles {
 
@@ -115,6 +117,21 @@ inline QByteArray withPngChunk(QByteArray png, const char* type, const QByteArra
     qToBigEndian<quint32>(checksum, chunk.data() + chunk.size() - 4);
     constexpr qsizetype afterHeader = 8 + 25;
     return png.insert(afterHeader, chunk);
+}
+
+/// A small PNG file whose header claims another size.
+inline QByteArray pngClaiming(QSize size) {
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QBuffer file;
+    picture.save(&file, "png");
+    QByteArray png = file.data();
+    constexpr qsizetype headerType = 12;
+    qToBigEndian<quint32>(size.width(), png.data() + headerType + 4);
+    qToBigEndian<quint32>(size.height(), png.data() + headerType + 8);
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(png.constData() + headerType), 4 + 13);
+    qToBigEndian<quint32>(checksum, png.data() + headerType + 4 + 13);
+    return png;
 }
 
 /// A JPEG or PNG file that carries the profile; a JPEG's is split into as many segments as asked for.

@@ -54,6 +54,7 @@ const QHash<QString, QStringList> sampleArguments{
     {"device_consent_question", {"Alexandra Konstantinopoulou"}},
     {"device_no_photos_hint", {"/home/alexandra/Pictures"}},
     {"device_selected_count", {"3", "10"}},
+    {"picture_saved_as", {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
 };
 
 QString filled(const QString& id) {

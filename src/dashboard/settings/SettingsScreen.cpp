@@ -92,9 +92,9 @@ void SettingsScreen::saveToFolder_changeHandler(bool isOn) {
 void SettingsScreen::ratingNow() {
     const QUrl page = m_services.device.storePage();
     if (page.isEmpty())
-        m_services.shell.openToast(qtTrId("no_store_page_is_set_up"), {.isWarning = true});
+        m_services.shell.openToast("no_store_page_is_set_up");
     else if (!m_services.device.openAddress(page))
-        m_services.shell.openToast(qtTrId("error_try_again"), {.isWarning = true});
+        m_services.shell.openToast("error_try_again");
 }
 
 void SettingsScreen::listOpen(ListType type) {
@@ -157,7 +157,7 @@ void SettingsScreen::openLoggedOutPanel(std::function<void()> logOut) {
             return;
         if (answer == Answer::Ok) {
             logOut();
-            m_services.shell.openToast(qtTrId("succesfully_logged_out"));
+            m_services.shell.openToast("succesfully_logged_out");
         }
         setState();
     };

@@ -25,7 +25,7 @@ IosSettingsExtension::IosSettingsExtension(SystemApps& apps) {
         if (profile.allowsPhotoAccess)
             apps.library().save(call.picture(0), PhotoLibrary::Album::Default, call.answer);
         else
-            call.answer({Status::error, "Access to the photos was refused"});
+            call.answer({Status::notSupported, "Access to the photos was refused"});
     });
     action("postToInstagram",
            [&apps](const Call& call) { apps.postToInstagram(call.picture(0), call.text(1), call.answer); });

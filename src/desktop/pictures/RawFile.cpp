@@ -22,7 +22,7 @@ QImage developRawFile(const QString& path, int neededSide) {
     check(raw->open_buffer(bytes.data(), bytes.size()));
     const libraw_image_sizes_t& sizes = raw->imgdata.sizes;
     if (qint64{sizes.raw_width} * sizes.raw_height > mostSensorPixels)
-        throw UnusablePhoto("the picture is too large");
+        throw TooLargePhoto("the picture is too large");
 
     libraw_output_params_t& options = raw->imgdata.params;
     options.use_camera_wb = 1;

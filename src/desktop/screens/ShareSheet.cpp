@@ -26,12 +26,14 @@ void ShareSheet::openInViewer() {
 
 void ShareSheet::copy() {
     QGuiApplication::clipboard()->setImage(m_picture);
-    finish({Status::ok});
+    finish({Status::copied});
 }
 
 void ShareSheet::saveAs() {
     const auto answer = [this](const StatusEvent& status) {
-        if (!status.isCancel())
+        if (status.isOk())
+            finish({Status::saved, status.level});
+        else if (!status.isCancel())
             finish(status);
     };
     m_screens.show<SaveAsScreen>(answer, m_device.folders().pictures, m_picture);

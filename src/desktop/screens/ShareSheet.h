@@ -6,8 +6,8 @@ class Device;
 class PhotoLibrary;
 class ScreenStack;
 
-/// The system's share sheet: open a picture in the viewer, copy it, or save it under a name. It answers "OK",
-/// "CANCEL" or "ERROR".
+/// The system's share sheet: open a picture in the viewer, copy it, or save it under a name. It answers "OK" for the
+/// viewer, "COPIED", "SAVED" with the file's path, "CANCEL", or a failure.
 class ShareSheet : public DeviceScreen {
     Q_OBJECT
     QML_ELEMENT

@@ -56,7 +56,7 @@ void EffectTool::tap(int index) {
 void EffectTool::toggleFavorite(int index) {
     const EffectEntry& row = m_list.at(index);
     row.isFavorite ? m_favorites.removeFavorites(row.id) : m_favorites.setFavorites(row.id);
-    const QString message = row.isFavorite ? qtTrId("removed_from_favorites") : qtTrId("added_to_favorites");
+    const char* message = row.isFavorite ? "removed_from_favorites" : "added_to_favorites";
     after(this, reorderDelayMs, [this, message] {
         select(-1);
         m_list.putFirst(m_favorites.getFavorites());

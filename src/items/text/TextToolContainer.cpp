@@ -182,8 +182,7 @@ void TextToolContainer::restyle(const QString& text) {
     getTextParams();
     // The stand-in is not the user's wording, so a font that lacks its characters is no news to them.
     if (m_style.fontName != wantedFont && !isUnwritten(text))
-        screen().services.shell.openToast(qtTrId("one_or_more_character_is_not_supported"),
-                                          {.isWarning = true, .ms = 3500});
+        screen().services.shell.openToast("one_or_more_character_is_not_supported");
 }
 
 void TextToolContainer::reportAdded() const {

@@ -60,7 +60,7 @@ TEST_P(Sharing, WhatCannotBeWrittenOrOpenedIsAnError) {
     device->canOpenAddresses = false;
 
     save();
-    EXPECT_TRUE(answer().isError());
+    EXPECT_EQ(answer().code, Status::notWritable);
     openInstagram();
     tap("Post");
     EXPECT_TRUE(answer().isError());
@@ -81,7 +81,7 @@ TEST_P(Sharing, TheSheetOpensCopiesAndSavesUnderAName) {
 
     openSheet();
     tap("Copy picture");
-    EXPECT_TRUE(answer().isOk());
+    EXPECT_EQ(answer().code, Status::copied);
     EXPECT_THAT(Image::fromQImage(QGuiApplication::clipboard()->image()), IsTheRedPicture());
 
     const QString earlier = addPhoto("Trip/sun.jpg");
@@ -92,7 +92,9 @@ TEST_P(Sharing, TheSheetOpensCopiesAndSavesUnderAName) {
     type("sun.jpg");
     keepScreenshot("device-save-as");
     type("\n");
-    EXPECT_EQ(answer().level, folders.pictures + "/Trip/sun-2.jpg");
+    const StatusEvent saved = answer();
+    EXPECT_EQ(saved.code, Status::saved);
+    EXPECT_EQ(saved.level, folders.pictures + "/Trip/sun-2.jpg");
     EXPECT_THAT(photoAt(earlier), HasSize(400, 300));
 
     openSheet();
@@ -149,6 +151,14 @@ TEST_P(Sharing, TheSocialRecordTakesConsentAndALiveToken) {
     EXPECT_EQ(me(token), (QJsonObject{{"id", "77"}, {"name", "Ada Byron"}}));
     sdk.logOut();
     EXPECT_TRUE(me(token).isEmpty());
+}
+
+TEST_F(DeviceJourney, IosSaysThatAccessToThePhotosWasRefused) {
+    DeviceProfile phone = DeviceProfile::ios();
+    phone.allowsPhotoAccess = false;
+    start(equipped(phone));
+    device->iosSettings().SaveImage(flat({8, 8}, 0).toQImage(), reply());
+    EXPECT_EQ(answer().code, Status::notSupported);
 }
 
 TEST_F(DeviceJourney, IosSavesTransparencyWhichAJpegTurnsWhite) {

@@ -2,6 +2,8 @@
 #include "core/Settings.h"
 #include "platform/Files.h"
 #include "support/Jpeg.h"
+#include "support/Pixels.h"
+#include "support/Profiles.h"
 
 namespace {
 
@@ -41,12 +43,51 @@ TEST_F(Opening, ACorruptPickAfterTwoEditsLosesNothing) {
     tap("OK");
     pickPhotos(*this, {"broken.png"});
     EXPECT_TRUE(sees(qtTrId("sorry_your_photo_cannot_be_uploaded")));
+    EXPECT_TRUE(sees("warningToast"));
     wait(3000);
     EXPECT_EQ(steps(), "Original, Brightness, Contrast");
     EXPECT_EQ(settings().currentUploadedFile(), stored);
     EXPECT_EQ(shownAt(0.5, 0.5), colourOf(edited));
     applyEdits({"Hue"});
     EXPECT_EQ(history().currentAction(), 3);
+}
+
+TEST_F(Opening, AJpegCutShortOpensAsFarAsItWasReadAndAPhotoTooLargeIsNamed) {
+    openPhoto(flat({800, 600}, 0x606060));
+    const QByteArray jpeg = encoded(pixels::speckled({1200, 1600}), "jpeg");
+    writeNewFile(folders().pictures + "/cut.jpg", jpeg.left(jpeg.size() * 4 / 10));
+    writeNewFile(folders().pictures + "/huge.png", pngClaiming({20'000, 20'000}));
+
+    tap("pickerBtn");
+    pickPhotos(*this, {"cut.jpg"});
+    ASSERT_TRUE(comesToSee(qtTrId("picture_incomplete")));
+    EXPECT_TRUE(sees("warningToast"));
+    keepScreenshot("cut-short");
+    EXPECT_THAT(history().readedBitmapData(), HasSize(1200, 1600));
+    EXPECT_THAT(shownAt(0.5, 0.9), ColourNear(128, 128, 128));
+    wait(3500);
+
+    tap("pickerBtn");
+    pickPhotos(*this, {"huge.png"});
+    ASSERT_TRUE(comesToSee(qtTrId("picture_too_large")));
+    EXPECT_TRUE(sees("warningToast"));
+    keepScreenshot("too-large");
+    wait(2500);
+    EXPECT_EQ(steps(), "Original");
+    EXPECT_THAT(history().readedBitmapData(), HasSize(1200, 1600));
+}
+
+TEST_F(Opening, TheFirstHelpWaitsUntilTheWordThatAPhotoIsIncompleteHasBeenRead) {
+    showsHelp = true;
+    start();
+    const QByteArray jpeg = encoded(pixels::speckled({600, 800}), "jpeg");
+    writeNewFile(folders().pictures + "/cut.jpg", jpeg.left(jpeg.size() / 2));
+    tap("editorButton");
+    pickPhotos(*this, {"cut.jpg"});
+    ASSERT_TRUE(comesToSee(qtTrId("picture_incomplete")));
+    EXPECT_FALSE(sees(qtTrId("help_zoom_title")));
+    EXPECT_TRUE(comesToSee(qtTrId("help_zoom_title")));
+    EXPECT_FALSE(sees(qtTrId("picture_incomplete")));
 }
 
 TEST_F(Opening, ACancelledIosPickShowsThePhotoAgain) {

@@ -21,7 +21,7 @@ TEST_P(Tour, PopUps) {
     start(phone(DeviceProfile::ios()));
     for (const char* key : {"save_completed", "no_server_is_set_up", "no_store_page_is_set_up",
                             "one_or_more_character_is_not_supported"}) {
-        shell().openToast(qtTrId(key), {.isWarning = key != std::string("save_completed")});
+        shell().openToast(key);
         settle();
         stop(QString("toast-") + key);
         wait(2000);

@@ -1,3 +1,4 @@
+#include "photo/History.h"
 #include "support/OnlineJourney.h"
 
 using testing::AllOf;
@@ -54,12 +55,13 @@ TEST_P(Saving, AClearPhotoIsSavedWhite) {
     EXPECT_THAT(saveToGallery(), ColourNear(255, 255, 255));
 }
 
-TEST_P(Saving, AnUnwritableGalleryWarnsAndTheRowWorksAgain) {
+TEST_P(Saving, AnUnwritableGallerySaysSoKeepsThePhotoAndTheRowWorksAgain) {
     openSheet(profile());
     ASSERT_TRUE(QDir(folders().pictures).removeRecursively());
     replaceFile(folders().pictures, "a file in the folder's place");
     tap("Save to gallery");
-    EXPECT_TRUE(warns(qtTrId("error_try_again")));
+    EXPECT_TRUE(warns("Not saved: the folder cannot be written to."));
+    EXPECT_THAT(history().readedBitmapData(), ColourNear(255, 0, 0));
 
     QFile::remove(folders().pictures);
     EXPECT_THAT(saveToGallery(), ColourNear(255, 0, 0));
@@ -102,6 +104,25 @@ TEST_P(Saving, SharesCanBeCancelledOrPostedOrFail) {
     EXPECT_TRUE(sees("#Zolvani"));
     tap(qtTrId("device_open_in_viewer"));
     EXPECT_TRUE(warns(qtTrId("error_try_again")));
+    continueAfterShare();
+}
+
+TEST_P(Saving, TheShareSheetSaysWhatItDidAndWhere) {
+    openSheet(profile());
+    tap("More");
+    tap(qtTrId("device_copy_picture"));
+    EXPECT_TRUE(confirms("Picture copied to the clipboard."));
+    continueAfterShare();
+
+    putInGallery(flat({8, 8}, 0), "sun.jpg");
+    tap("More");
+    tap(qtTrId("device_save_as"));
+    tap("deviceFileName");
+    type("sun\n");
+    ASSERT_TRUE(comesToSee("Saved as sun-2.jpg in Pictures."));
+    keepScreenshot("saved-as");
+    EXPECT_TRUE(confirms("Saved as sun-2.jpg in Pictures."));
+    EXPECT_THAT(Image::fromQImage(QImage(folders().pictures + "/sun-2.jpg")), ColourNear(255, 0, 0));
     continueAfterShare();
 }
 

@@ -87,7 +87,7 @@ TEST_P(Uploading, RegisterUploadAndStaySignedIn) {
 
     submitTitle("Sunset #beach #a");
     EXPECT_TRUE(confirms(saved));
-    EXPECT_TRUE(confirms("Please verify your e-mail address."));
+    EXPECT_TRUE(warns("Please verify your e-mail address."));
     ASSERT_EQ(service->uploads().size(), 1);
     EXPECT_EQ(service->uploads()[0].title, "Sunset #beach #a");
     EXPECT_EQ(service->uploads()[0].tags, "#beach");
@@ -134,7 +134,7 @@ TEST_P(Uploading, BackStepsOutOfEachPopUpAndUploadsNothing) {
 
     tap("Upload to Zolvani");
     submitTitle(" ");
-    EXPECT_TRUE(confirms(qtTrId("name_tag_should")));
+    EXPECT_TRUE(warns(qtTrId("name_tag_should")));
     back();
     EXPECT_FALSE(sees("saveMenu"));
     EXPECT_TRUE(service->uploads().isEmpty());

@@ -99,7 +99,7 @@ TEST_P(ShellJourney, AToastBlocksInputUntilItHasGone) {
     EXPECT_TRUE(sees("<b>First</b>"));
     EXPECT_FALSE(takesInput());
 
-    shell().openToast("Second", {.isWarning = true, .ms = 3000});
+    shell().openToast("instagram_not_install");
     wait(2900);
     EXPECT_TRUE(sees("warningToast")) << "The first toast's time must not end the second";
     keepScreenshot("toast");
@@ -189,6 +189,17 @@ TEST_P(ShellJourney, RatingOpensTheStoreAndEndsTheAsking) {
         EXPECT_THAT(device().callsOf("trackEvent"), ElementsAre(QVariantList{"TAVINNE", "GET_THE_APP", "BUTTON", -1}));
     }
     EXPECT_EQ(promptsAfterSaves(6), "------");
+}
+
+TEST_P(ShellJourney, RatingWithoutAStorePageSaysSoAndEndsTheAsking) {
+    start(profile());
+    promptsAfterSaves(2);
+    shell().iRateManager();
+    tap("Rate now");
+    EXPECT_TRUE(comesToSee("No store page is set up on this device."));
+    EXPECT_TRUE(sees("warningToast"));
+    wait(3000);
+    EXPECT_THAT(promptsAfterSaves(6), Not(HasSubstr("R")));
 }
 
 TEST_P(ShellJourney, OnlyTheFirstUncaughtErrorIsReported) {

@@ -1,6 +1,7 @@
 #include "support/FullDisk.h"
 
 #include "core/Settings.h"
+#include "photo/History.h"
 #include "support/OnlineJourney.h"
 
 namespace {
@@ -27,7 +28,8 @@ TEST_P(OnAFullDisk, ASaveWarnsAndLeavesNothingAndTheNextStartHasItsSettings) {
         const FullDisk disk(20);
         tap("shareButton");
         tap("Save to gallery");
-        EXPECT_TRUE(warns(qtTrId("error_try_again")));
+        EXPECT_TRUE(warns("Not saved: the disk is full."));
+        EXPECT_THAT(history().readedBitmapData(), ColourNear(255, 0, 0)) << "The photo is still being edited";
         restart();
     }
     EXPECT_THAT(everythingInTheGallery(), testing::UnorderedElementsAreArray(before));
