@@ -238,6 +238,58 @@ TEST(Frames, ASavedCardShowsItsPreviewsWindowOnPortraitsAndLandscapes) {
     }
 }
 
+/// A photo red before the line `edge` and blue from it on: down the photo when `down`, else across it.
+Image redThenBlue(QSize size, bool down, int edge) {
+    Image image = Image::uninitialised(size, Image::Kind::Opaque);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* row = image.writableRow(y);
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (down ? y : x) < edge ? 0xFFFF0000 : 0xFF0000FF;
+    }
+    return image;
+}
+
+/// Where a red and blue photo turns blue on the middle column (`down`) or row of a card, in the card's pixels: its
+/// first pixel there and the share of red in each of its pixels, shaded or not, which measures the edge that a display
+/// copy draws between two pixels to a part of one.
+double blueFrom(const Image& card, bool down) {
+    std::optional<int> first;
+    double red = 0;
+    for (int i = 0, length = down ? card.height() : card.width(); i < length; ++i) {
+        const QRgb pixel = down ? card.pixel(card.width() / 2, i) : card.pixel(i, card.height() / 2);
+        const int shown = qRed(pixel) + qBlue(pixel);
+        if (shown < 40 || qGreen(pixel) * 4 > shown)
+            continue;
+        first = first.value_or(i);
+        red += double(qRed(pixel)) / shown;
+    }
+    return first.value_or(-1) + red;
+}
+
+// The saved card shows the photo's pixels nearest to its preview's window, and lays them on the card where the
+// preview's fall at the fit's scale: the two roundings to the photo's whole pixels, of the window's place on the photo
+// and of the corner on the card, are one, and the photo lies within half a pixel of the photo from its preview's.
+TEST(Frames, ASavedCardLaysItsPhotoWithinHalfAPhotoPixelOfThePreviews) {
+    for (const QSize size : workingPhotoSizes()) {
+        const DisplayFit fit = displayFitIn(size, displayBox);
+        for (const bool down : {true, false}) {
+            const Image photo = redThenBlue(size, down, (down ? size.height() : size.width()) / 2 + 7);
+            const Image display = displayCopyOf(photo);
+            for (FrameEntry row : frameCatalogue()) {
+                if (row.method != FrameMethod::PolaroidNew && row.method != FrameMethod::PolaroidAcpect)
+                    continue;
+                const std::optional<double> share = FramesAction::startShare(fit.size, row);
+                row.isBig = false;
+                const double shown = blueFrom(FramesAction::drawnFor(display, row, fit, share), down);
+                row.isBig = true;
+                const double saved = blueFrom(FramesAction::drawnFor(photo, row, fit, share), down);
+                EXPECT_NEAR(saved, shown * fit.scale, 0.55)
+                    << qPrintable(row.name) << (down ? " down " : " across ") << nameOf(size);
+            }
+        }
+    }
+}
+
 TEST(Frames, AResultTooLargeToHoldOrAMissingPictureIsAnError) {
     FrameEntry row = frame("Classic 1");
     row.frameFactor = row.frameFactor2 = 20'000;
