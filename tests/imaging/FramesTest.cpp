@@ -7,6 +7,7 @@
 #include "support/Pictures.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -266,24 +267,28 @@ double blueFrom(const Image& card, bool down) {
     return first.value_or(-1) + red;
 }
 
-// The saved card shows the photo's pixels nearest to its preview's window, and lays them on the card where the
-// preview's fall at the fit's scale: the two roundings to the photo's whole pixels, of the window's place on the photo
-// and of the corner on the card, are one, and the photo lies within half a pixel of the photo from its preview's.
-TEST(Frames, ASavedCardLaysItsPhotoWithinHalfAPhotoPixelOfThePreviews) {
+// The saved frame shows the photo where its preview did at the fit's scale. A card shows the photo's own pixels nearest
+// to its preview's window, and lays them on the card with one rounding to the photo's whole pixels, of the window's
+// place on the photo and of its corner on the card together, so within half a pixel of the photo; a frame that shrinks
+// the photo takes its pixels from where the preview's fall, to a hair.
+TEST(Frames, ASavedFrameShowsThePhotoWhereItsPreviewDid) {
+    const std::map<FrameMethod, double> photoPixelsApart = {
+        {FrameMethod::PolaroidNew, 0.55}, {FrameMethod::PolaroidAcpect, 0.55}, {FrameMethod::Rounded, 0.1},
+        {FrameMethod::DropShadow, 0.1},   {FrameMethod::BasicBorder, 0.1},     {FrameMethod::Postage, 0.1}};
     for (const QSize size : workingPhotoSizes()) {
         const DisplayFit fit = displayFitIn(size, displayBox);
         for (const bool down : {true, false}) {
             const Image photo = redThenBlue(size, down, (down ? size.height() : size.width()) / 2 + 7);
             const Image display = displayCopyOf(photo);
             for (FrameEntry row : frameCatalogue()) {
-                if (row.method != FrameMethod::PolaroidNew && row.method != FrameMethod::PolaroidAcpect)
+                if (!photoPixelsApart.contains(row.method))
                     continue;
                 const std::optional<double> share = FramesAction::startShare(fit.size, row);
                 row.isBig = false;
                 const double shown = blueFrom(FramesAction::drawnFor(display, row, fit, share), down);
                 row.isBig = true;
                 const double saved = blueFrom(FramesAction::drawnFor(photo, row, fit, share), down);
-                EXPECT_NEAR(saved, shown * fit.scale, 0.55)
+                EXPECT_NEAR(saved, shown * fit.scale, photoPixelsApart.at(row.method))
                     << qPrintable(row.name) << (down ? " down " : " across ") << nameOf(size);
             }
         }
