@@ -106,7 +106,8 @@ TEST(Effects, LookOnAFullSizePhotoAsTheirPreviewsDo) {
 // grids lay the photo out at half its size, on the preview and on the saved picture alike, so they keep the photo's
 // size, and the preview lays each quarter where the saved grid's falls on the display copy. Half a display pixel off,
 // the far quarters would show it most on a photo with fine detail. The black grid's hard edges make every difference
-// of its thresholds count for more than it shows, and on fine detail for more than any shift would.
+// of its thresholds count for more than it shows, and on fine detail for more than any shift would. A dot screen
+// repeated in tiles of whole pixels of the photo would drift from the preview's dots by a part of a pixel a tile.
 TEST(Effects, AreSavedAsTheirPreviewsShowThemOnEveryPhotoSize) {
     struct Row {
         const char* id;
@@ -114,11 +115,9 @@ TEST(Effects, AreSavedAsTheirPreviewsShowThemOnEveryPhotoSize) {
         /// On the photo with fine detail, over the whole and over the lower-right quarter alike.
         std::optional<Likeness> detailed;
     };
-    const Row rows[] = {{"bw", Likeness{0.5, 6}},
-                        {"sepia", Likeness{0.5, 6}},
-                        {"duotone21", Likeness{0.5, 6}},
-                        {"popArt2", Likeness{1, 8}, Likeness{3.5, 10}},
-                        {"popArt1", Likeness{3, 32}}};
+    const Row rows[] = {{"bw", Likeness{0.5, 6}},        {"sepia", Likeness{0.5, 6}},
+                        {"duotone21", Likeness{0.5, 6}}, {"popArt2", Likeness{1, 8}, Likeness{3.5, 10}},
+                        {"popArt1", Likeness{3, 32}},    {"popArt7", Likeness{0.5, 6}}};
     const std::vector<EffectEntry> catalogue = effectCatalogue();
     std::vector<QSize> sizes = workingPhotoSizes();
     // A landscape with odd sides, whose grid is a pixel larger.

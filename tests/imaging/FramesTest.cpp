@@ -7,6 +7,7 @@
 #include "support/Pictures.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -233,6 +234,62 @@ TEST(Frames, ASavedCardShowsItsPreviewsWindowOnPortraitsAndLandscapes) {
                     row.name.toStdString() + " at " + std::to_string(share.value_or(-1)) + " on " + nameOf(size);
                 EXPECT_LE(alike.mean, 1) << where << " with " << alike;
                 EXPECT_LE(alike.p99, 8) << where << " with " << alike;
+            }
+        }
+    }
+}
+
+/// A photo red before the line `edge` and blue from it on: down the photo when `down`, else across it.
+Image redThenBlue(QSize size, bool down, int edge) {
+    Image image = Image::uninitialised(size, Image::Kind::Opaque);
+    for (int y = 0; y < size.height(); ++y) {
+        QRgb* row = image.writableRow(y);
+        for (int x = 0; x < size.width(); ++x)
+            row[x] = (down ? y : x) < edge ? 0xFFFF0000 : 0xFF0000FF;
+    }
+    return image;
+}
+
+/// Where a red and blue photo turns blue on the middle column (`down`) or row of a card, in the card's pixels: its
+/// first pixel there and the share of red in each of its pixels, shaded or not, which measures the edge that a display
+/// copy draws between two pixels to a part of one.
+double blueFrom(const Image& card, bool down) {
+    std::optional<int> first;
+    double red = 0;
+    for (int i = 0, length = down ? card.height() : card.width(); i < length; ++i) {
+        const QRgb pixel = down ? card.pixel(card.width() / 2, i) : card.pixel(i, card.height() / 2);
+        const int shown = qRed(pixel) + qBlue(pixel);
+        if (shown < 40 || qGreen(pixel) * 4 > shown)
+            continue;
+        first = first.value_or(i);
+        red += double(qRed(pixel)) / shown;
+    }
+    return first.value_or(-1) + red;
+}
+
+// The saved frame shows the photo where its preview did at the fit's scale. A card shows the photo's own pixels nearest
+// to its preview's window, and lays them on the card with one rounding to the photo's whole pixels, of the window's
+// place on the photo and of its corner on the card together, so within half a pixel of the photo; a frame that shrinks
+// the photo takes its pixels from where the preview's fall, to a hair.
+TEST(Frames, ASavedFrameShowsThePhotoWhereItsPreviewDid) {
+    const std::map<FrameMethod, double> photoPixelsApart = {
+        {FrameMethod::PolaroidNew, 0.55}, {FrameMethod::PolaroidAcpect, 0.55}, {FrameMethod::Rounded, 0.1},
+        {FrameMethod::DropShadow, 0.1},   {FrameMethod::BasicBorder, 0.1},     {FrameMethod::Postage, 0.1}};
+    for (const QSize size : workingPhotoSizes()) {
+        const DisplayFit fit = displayFitIn(size, displayBox);
+        for (const bool down : {true, false}) {
+            const Image photo = redThenBlue(size, down, (down ? size.height() : size.width()) / 2 + 7);
+            const Image display = displayCopyOf(photo);
+            for (FrameEntry row : frameCatalogue()) {
+                if (!photoPixelsApart.contains(row.method))
+                    continue;
+                const std::optional<double> share = FramesAction::startShare(fit.size, row);
+                row.isBig = false;
+                const double shown = blueFrom(FramesAction::drawnFor(display, row, fit, share), down);
+                row.isBig = true;
+                const double saved = blueFrom(FramesAction::drawnFor(photo, row, fit, share), down);
+                EXPECT_NEAR(saved, shown * fit.scale, photoPixelsApart.at(row.method))
+                    << qPrintable(row.name) << (down ? " down " : " across ") << nameOf(size);
             }
         }
     }

@@ -193,13 +193,16 @@ Layer underGradient(const Layer& stencil, const Stops& stops, double angle, Blen
     return TwoImageBlend(stencil, linearGradient(stencil.size(), stops, angle), mode);
 }
 
-/// The dot screen's tile is an eighth of the display copy's width, in whole pixels there, so that a full-size result
-/// has its dots where the preview has them.
-Layer dottedRainbow(const Image& photo, double scale) {
+/// The dot screen's tile is an eighth of the display copy's width, in whole pixels there. A full-size result repeats
+/// it at the fit's scale, a part of a pixel and all: a tile of whole pixels of the photo would drift from the
+/// preview's dots by the part it lost, once more with every tile.
+Layer dottedRainbow(const Image& photo, const DisplayFit& fit) {
     const Image dots = recentPicture(EffectTextures, "TextureHalftone");
-    const QSize shown = (dots.size() * (photo.width() / scale / 8.0 / dots.width())).expandedTo({1, 1});
-    const Layer tile = flattened(stretched(dots, shown * scale));
-    const Layer screen = tiled(tile, photo.size());
+    const int width = fit.photo.isValid() ? fit.size.width() : photo.width();
+    const QSize shown = (dots.size() * (width / 8.0 / dots.width())).expandedTo({1, 1});
+    const double scale = fit.scaleOf(photo.size());
+    const QSizeF period(shown.width() * scale / dots.width(), shown.height() * scale / dots.height());
+    const Layer screen = tiled(dots, photo.size(), period);
     const Layer coloured = underGradient(flattened(stencilOf(photo)), rainbow, diagonal, Blend::Darken);
     return TwoImageBlend(coloured, screen, Blend::Overlay, 0.4);
 }
@@ -207,7 +210,6 @@ Layer dottedRainbow(const Image& photo, double scale) {
 } // namespace
 
 Image PopArt(const Image& photo, int preset, QSizeF box, const DisplayFit& fit) {
-    const double scale = fit.scaleOf(photo.size());
     switch (preset) {
     case 1: return gridOnBlack(photo, GridLayout(photo.size(), box, fit));
     case 2: return pastelGrid(photo, GridLayout(photo.size(), box, fit));
@@ -215,7 +217,7 @@ Image PopArt(const Image& photo, int preset, QSizeF box, const DisplayFit& fit) 
     case 4: return underGradient(stencilOf(photo), sunset, upwards, Blend::Screen);
     case 5: return underGradient(stencilOf(photo), rainbow, diagonal, Blend::Darken);
     case 6: return underGradient(stencilOf(photo), bands, diagonal, Blend::Overlay);
-    case 7: return dottedRainbow(photo, scale);
+    case 7: return dottedRainbow(photo, fit);
     case 8: return underGradient(stencilOf(photo), sunset, upwards, Blend::Overlay);
     default: return {};
     }

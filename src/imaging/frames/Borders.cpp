@@ -14,16 +14,25 @@
 
 namespace {
 
-/// The picture in the middle of a transparent canvas, on whole pixels: half of one would blur it. The pixels are those
-/// of the display copy, which `scale` of the canvas's make one of, so that the photo lies where its preview had it.
-Layer centred(const Layer& picture, QSize canvas, double scale) {
-    const auto offset = [scale](int inside, int outside) {
-        // A half pixel on the display copy is dropped.
-        const int shown = (roundHalfUp(inside / scale) - roundHalfUp(outside / scale)) / 2;
-        return roundHalfUp(shown * scale);
-    };
-    const QPoint corner(offset(picture.width(), canvas.width()), offset(picture.height(), canvas.height()));
-    return window(picture, {corner, canvas});
+/// The photo shrunk on its display copy, of `shown` pixels (none: the photo's own), by `factor` into a picture of
+/// `reduced` pixels in the middle, on whole pixels: half of one would blur it, and a half pixel is dropped.
+Placed centred(const Image& photo, QSizeF factor, QSize reduced, QSize shown, double scale) {
+    shown = shown.isValid() ? shown : photo.size();
+    const QPoint inset((shown.width() - reduced.width()) / 2, (shown.height() - reduced.height()) / 2);
+    return shrunkAsShown(photo, factor, reduced, inset, scale);
+}
+
+/// The photo stretched by `factor` on its display copy, in the middle.
+Placed centred(const Image& photo, double factor, QSize shown, double scale) {
+    shown = shown.isValid() ? shown : photo.size();
+    const QSize reduced = shown * factor;
+    const QSizeF factors(double(reduced.width()) / shown.width(), double(reduced.height()) / shown.height());
+    return centred(photo, factors, reduced, shown, scale);
+}
+
+/// The picture where it lies on a transparent canvas of the photo's size.
+Layer onCanvas(const Placed& placed, const Image& photo) {
+    return window(placed.picture, {-placed.at, photo.size()});
 }
 
 /// The box that the border leaves for the photo.
@@ -41,20 +50,24 @@ Image loadFrames(const Image& photo, const FrameEntry& row, double alpha) {
     return blended(flattened(photo), picture, {row.blendMode, alpha});
 }
 
-Image roundedCorner(const Image& photo, double radius, double scale) {
-    const Layer reduced = RoundedCorner(stretched(photo, photo.size() * roundedScale), radius);
-    return flattened(centred(reduced, photo.size(), scale));
+Image roundedCorner(const Image& photo, double radius, QSize shown, double scale) {
+    Placed reduced = centred(photo, roundedScale, shown, scale);
+    reduced.picture = RoundedCorner(reduced.picture, radius);
+    return flattened(onCanvas(reduced, photo));
 }
 
-Image zvDropShadow(const Image& photo, double blur, double scale) {
-    const Image reduced = stretched(photo, photo.size() * dropShadowScale);
+Image zvDropShadow(const Image& photo, double blur, QSize shown, double scale) {
+    const Layer reduced = onCanvas(centred(photo, dropShadowScale, shown, scale), photo);
     const Blur spread{.x = blur, .y = blur, .passes = 3, .widest = widestBlur * scale};
-    return flattened(outerShadow(centred(reduced, photo.size(), scale), {.blur = spread, .strength = 1.5}));
+    return flattened(outerShadow(reduced, {.blur = spread, .strength = 1.5}));
 }
 
-Image basicBorder(const Image& photo, double amount, QRgb colour, double scale) {
-    return flattened(centred(ImageUtils::matrixResizeImage(photo, inside(photo.size(), amount)), photo.size(), scale),
-                     colour);
+Image basicBorder(const Image& photo, double amount, QRgb colour, QSize shown, double scale) {
+    shown = shown.isValid() ? shown : photo.size();
+    const QSizeF box = inside(shown, amount / scale);
+    const double factor = ImageUtils::fitScale(shown, box);
+    const Placed reduced = centred(photo, {factor, factor}, ImageUtils::fittedSize(shown, box), shown, scale);
+    return flattened(onCanvas(reduced, photo), colour);
 }
 
 Image squareFit(const Image& photo, QRgb colour) {

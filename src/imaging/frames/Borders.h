@@ -8,14 +8,15 @@ struct FrameEntry;
 
 /// The row's picture stretched over the photo; for `Mask`, the photo cut out by that picture.
 Image loadFrames(const Image& photo, const FrameEntry& row, double alpha);
-// Each centres the photo on whole pixels of the display copy, which `scale` of the photo's pixels make one of.
+// Each lays out the photo on its display copy, of `shown` pixels (none: the photo's own), which `scale` of the photo's
+// pixels make one of: in the middle, on the copy's whole pixels, and shown as the preview shows it at that scale.
 
 /// The photo a little smaller on white, with rounded corners.
-Image roundedCorner(const Image& photo, double radius, double scale = 1);
+Image roundedCorner(const Image& photo, double radius, QSize shown = {}, double scale = 1);
 /// The photo a little smaller on white, over its shadow.
-Image zvDropShadow(const Image& photo, double blur, double scale = 1);
+Image zvDropShadow(const Image& photo, double blur, QSize shown = {}, double scale = 1);
 /// The photo fitted into a box that is `amount` pixels narrower and lower, on a colour.
-Image basicBorder(const Image& photo, double amount, QRgb colour, double scale = 1);
+Image basicBorder(const Image& photo, double amount, QRgb colour, QSize shown = {}, double scale = 1);
 /// The photo fitted into the square of its shorter side, on a colour.
 Image squareFit(const Image& photo, QRgb colour);
 

@@ -54,9 +54,12 @@ Layer cardOf(const Image& picture, QSize shown, double scale) {
 }
 
 /// The window on the card at the corner, given in pixels of the display copy, which snaps to whole ones as on the
-/// preview.
-Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode, double scale) {
-    const QPoint at(roundHalfUp(roundHalfUp(corner.x()) * scale), roundHalfUp(roundHalfUp(corner.y()) * scale));
+/// preview. The window's photo is `shift` of its pixels from where the preview's begins at the photo's scale, and the
+/// saved card moves it back by as much, in one rounding with the corner's: rounded apart, the two errors could add up
+/// to nearly a pixel of the photo, a third of one on the display copy.
+Layer mounted(const Layer& card, const Layer& window, QPointF corner, Blend mode, double scale, QPointF shift) {
+    const auto along = [scale](double at, double moved) { return roundHalfUp(roundHalfUp(at) * scale + moved); };
+    const QPoint at(along(corner.x(), shift.x()), along(corner.y(), shift.y()));
     return blended(card, recessed(window, window.width() / 72.0, 1), {.mode = mode, .at = at});
 }
 
@@ -86,7 +89,7 @@ double polaroidScale(QSize photo, const FrameEntry& row, double scale) {
     return static_cast<double>(polaroidSide(window, row, scale)) / window;
 }
 
-Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
+Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, double scale, QPointF shift) {
     Layer window = cut(photo, area);
     if (row.isRoundedCorner)
         window = RoundedCorner(window, window.width() / 18.0);
@@ -97,10 +100,10 @@ Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, 
     const double enlarged = scaleAround(shownWindow.width(), picture.width(), row.frameFactor);
     const QSize shown = shownCard(picture, enlarged, enlarged);
     return mounted(cardOf(picture, shown, scale), window, {shown.width() / row.factorX, shown.height() / row.factorY},
-                   row.blendMode, scale);
+                   row.blendMode, scale, shift);
 }
 
-Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
+Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& row, double scale, QPointF shift) {
     const Image window = cut(photo, area);
     const bool isPortrait = window.height() > window.width();
     const bool exchanged = isPortrait && row.irregular;
@@ -116,5 +119,5 @@ Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& ro
         const double top = shown.height() / row.factorX;
         corner = {row.irregularXY ? top : shown.width() / row.factorY, top};
     }
-    return mounted(cardOf(picture, shown, scale), window, corner, row.blendMode, scale);
+    return mounted(cardOf(picture, shown, scale), window, corner, row.blendMode, scale, shift);
 }

@@ -19,7 +19,10 @@ Image polaroid(const Image& photo, const QRect& area, const FrameEntry& row, dou
 /// How many of the card's pixels `polaroid` gives to one of the photo's.
 double polaroidScale(QSize photo, const FrameEntry& row, double scale = 1);
 /// The square window `area` of the photo on the row's picture, which keeps its proportions. The window lies on whole
-/// pixels of the display copy, which `scale` of the photo's pixels make one of.
-Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, double scale = 1);
+/// pixels of the display copy, which `scale` of the photo's pixels make one of. `shift` is how far `area` begins from
+/// the preview's window at that scale, in the photo's pixels, where the window was found on the display copy and
+/// `area` is the photo's pixels nearest to it; the saved card lays the photo where the preview's lies.
+Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, double scale = 1, QPointF shift = {});
 /// The oblong window `area` on the row's picture, which is turned for a portrait window, placed as by `polaroidNew`.
-Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& row, double scale = 1);
+Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& row, double scale = 1,
+                     QPointF shift = {});

@@ -4,6 +4,7 @@
 #include "imaging/blocks/RecentPictures.h"
 #include "imaging/frames/FrameEntry.h"
 #include "raster/Geometry.h"
+#include "raster/Resample.h"
 #include "raster/Rounding.h"
 #include "raster/Shadow.h"
 
@@ -20,6 +21,24 @@ Image polaroidTex1() {
 
 Layer recessed(const Layer& source, double blur, double alpha, QRgb colour) {
     return innerShadow(source, {.colour = colour, .alpha = alpha, .blur = {blur, blur, 10}, .strength = 1.2});
+}
+
+Placed shrunkAsShown(const Image& photo, QSizeF factor, QSize reduced, QPoint inset, double scale) {
+    struct Side {
+        int at;
+        int length;
+        double from;
+        double taken;
+    };
+    const auto along = [scale](int start, int length, double factor) {
+        const int at = roundHalfUp(start * scale);
+        const int end = roundHalfUp((start + length) * scale);
+        const int kept = std::max(end - at, 1);
+        return Side{at, kept, (at - start * scale) / factor, kept / factor};
+    };
+    const Side x = along(inset.x(), reduced.width(), factor.width());
+    const Side y = along(inset.y(), reduced.height(), factor.height());
+    return {stretched(photo, {x.length, y.length}, QRectF(x.from, y.from, x.taken, y.taken)), {x.at, y.at}};
 }
 
 Layer RoundedCorner(const Layer& source, double radius) {

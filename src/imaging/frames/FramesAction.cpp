@@ -33,20 +33,22 @@ WindowRange oblongWindowRange(double width, double height, double ratio) {
     return inPixels(room / 2, room);
 }
 
-/// The row drawn on the photo; a card shows the photo's window `area`.
-Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, double scale) {
+/// The row drawn on the photo, whose display copy has `shown` pixels; a card shows the photo's window `area`, `shift`
+/// of the photo's pixels from the preview's.
+Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, QSize shown, double scale,
+            QPointF shift = {}) {
     const double amount = row.amount.value_or(row.startAmount());
     switch (row.method) {
     case FrameMethod::Frames:
     case FrameMethod::Mask: return loadFrames(photo, row, amount / 100);
     case FrameMethod::Polaroid: return polaroid(photo, area, row, scale);
     case FrameMethod::PolaroidNew:
-    case FrameMethod::Vintage: return polaroidNew(photo, area, row, scale);
-    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, area, row, scale);
-    case FrameMethod::Postage: return postage(photo, scale);
-    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, scale);
-    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, scale);
-    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale, scale);
+    case FrameMethod::Vintage: return polaroidNew(photo, area, row, scale, shift);
+    case FrameMethod::PolaroidAcpect: return polaroidAspect(photo, area, row, scale, shift);
+    case FrameMethod::Postage: return postage(photo, shown, scale);
+    case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, shown, scale);
+    case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, shown, scale);
+    case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale, shown, scale);
     case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
     }
     return {};
@@ -63,7 +65,8 @@ QRect onPhoto(const QRect& area, double scale, QSize photo) {
 } // namespace
 
 Image FramesAction::doCall(const Image& photo, const FrameEntry& row, std::optional<double> position, double scale) {
-    return drawn(photo, row, cardWindow(photo.size(), row, position), scale);
+    const QSize shown(roundHalfUp(photo.width() / scale), roundHalfUp(photo.height() / scale));
+    return drawn(photo, row, cardWindow(photo.size(), row, position), shown, scale);
 }
 
 double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale) {
@@ -92,7 +95,9 @@ Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, const D
     // A card's window is found on the display copy, and the saved card shows the photo's pixels nearest to the
     // preview's. Found on the photo by the same rules it would lie up to a pixel of the display copy elsewhere, and be
     // of another size, where the fit cut the display copy's sides to whole pixels.
-    return drawn(source, row, onPhoto(cardWindow(display.size, row, position), scale, source.size()), scale);
+    const QRect shown = cardWindow(display.size, row, position);
+    const QRect area = onPhoto(shown, scale, source.size());
+    return drawn(source, row, area, display.size, scale, QPointF(area.topLeft()) - QPointF(shown.topLeft()) * scale);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {

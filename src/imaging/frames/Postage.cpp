@@ -67,15 +67,15 @@ Layer perforated(Layer stamp, double scale) {
 
 } // namespace
 
-Image postage(const Image& photo, double scale) {
-    const Layer picture = recessed(stretched(photo, photo.size() / postageReduction), 10 * scale, 0.8);
-    // Where the preview puts the photo, on the display copy's whole pixels.
-    const auto inset = [&](int side) {
-        const int shown = roundHalfUp(side / scale);
-        return roundHalfUp(halfUp(shown - roundHalfUp(shown / postageReduction)) * scale);
-    };
-    const QPoint corner(inset(photo.width()), inset(photo.height()));
+Image postage(const Image& photo, QSize shown, double scale) {
+    // The photo on the display copy's whole pixels, as the preview puts it.
+    shown = shown.isValid() ? shown : photo.size();
+    const QSize reduced = shown / postageReduction;
+    const QSizeF factor(double(reduced.width()) / shown.width(), double(reduced.height()) / shown.height());
+    const QPoint inset(halfUp(shown.width() - reduced.width()), halfUp(shown.height() - reduced.height()));
+    const Placed placed = shrunkAsShown(photo, factor, reduced, inset, scale);
+    const Layer picture = recessed(placed.picture, 10 * scale, 0.8);
     const Layer paper = tiled(polaroidTex1(), photo.size(), scale);
-    const Image stamp = perforated(blended(paper, picture, {.at = corner}), scale);
+    const Image stamp = perforated(blended(paper, picture, {.at = placed.at}), scale);
     return flattened(recessed(stamp, photo.width() / 100.0, 0.5, 0xBBA05C));
 }
