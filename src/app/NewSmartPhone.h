@@ -110,6 +110,8 @@ private:
                         {.picture = std::bind_front(&NewSmartPhone::finishedPicture, this),
                          .openLoginPanel = std::bind_front(&NewSmartPhone::openLoginPanel, this)}};
 
+    /// The work that the last picture handed to the save sheet was made of.
+    std::optional<UnsavedWork::Work> m_pictureWork;
     ViewState m_state = ViewState::Voy;
     ViewState m_oldState = ViewState::Voy;
     Delay m_reEnable;

@@ -15,6 +15,16 @@ class UnsavedWork : public QObject, public DropGuard {
     Q_OBJECT
 
 public:
+    /// The work that a view shows at one moment, as far as a later save of its picture needs to know it.
+    struct Work {
+        ViewState state = ViewState::Voy;
+        /// Counts the changes to the photo's steps, after which a step's number names another picture.
+        int steps = 0;
+        int step = 0;
+        /// Counts the changes to the collage.
+        int collage = 0;
+    };
+
     UnsavedWork(Shell& shell, History& history, Collage& collage);
 
     /// The history has steps beyond the photo as it was opened, and the step shown is not the one last saved.
@@ -22,11 +32,13 @@ public:
     /// The collage holds a photo, and has changed since it was last saved.
     bool collageIsUnsaved() const;
 
-    /// The finished picture of this view is in the gallery.
-    void saved(ViewState state);
+    Work shown(ViewState state) const;
+    /// A picture made of `work` is kept. Whatever has changed since is still unsaved.
+    void saved(const Work& work);
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
 
 private:
+    void ask(std::function<void()> drop);
     void stepAdded();
     void stepShown();
     void stepsDropped();
@@ -39,6 +51,7 @@ private:
     std::optional<int> m_savedAction;
     /// How many steps there were before the last change of their number.
     size_t m_stepCount = 0;
-    bool m_collageIsSaved = false;
-    bool m_isSelecting = false;
+    int m_stepsChanges = 0;
+    int m_collageChanges = 0;
+    std::optional<int> m_savedCollage;
 };

@@ -54,6 +54,12 @@ void QuzTransformManager::begin(Mode mode, QPointF origin) {
     emit changed();
 }
 
+void QuzTransformManager::release() {
+    if (const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt); drag && m_dispObj &&
+                                                                              m_dispObj->placement() != drag->placement)
+        emit moved();
+}
+
 void QuzTransformManager::dragTo(QPointF pointer) {
     if (!m_drag)
         return;
