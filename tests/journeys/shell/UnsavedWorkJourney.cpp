@@ -1,6 +1,7 @@
 #include "app/NewSmartPhone.h"
 #include "core/Settings.h"
 #include "journeys/editor/EditorJourney.h"
+#include "support/OnlineJourney.h"
 
 #include <QCloseEvent>
 #include <QQuickWindow>
@@ -40,7 +41,19 @@ protected:
         ask();
         tap("OK");
     }
+
+    /// Through the device's own share sheet, waiting until the save sheet and the toast that the back key would
+    /// take away first have gone.
+    void share(const QStringList& taps) {
+        tap("shareButton");
+        tap("More");
+        for (const QString& name : taps)
+            tap(name);
+        ASSERT_TRUE(eventually([&] { return !sees("saveMenu") && !sees("checkToast"); }));
+    }
 };
+
+class UnsavedOnline : public OnlineJourney {};
 
 } // namespace
 
@@ -201,4 +214,45 @@ TEST_F(Unsaved, LeavingTheAppAsksWhileTheCollageHoldsAnUnsavedPhoto) {
     saveToGallery();
     leave();
     EXPECT_TRUE(device().hasQuit) << "a saved collage goes without a question";
+}
+
+TEST_F(Unsaved, ASaveAsKeepsThePhotoWhereOpeningOrCopyingItDoesNot) {
+    openEditedPhoto();
+    for (const QString& way : QStringList{"Open in viewer", "Copy picture"}) {
+        share({way});
+        leave();
+        EXPECT_TRUE(asks()) << way.toStdString();
+        tap("Cancel");
+        tap("clickableBgGroup");
+    }
+    share({"Save as", "Save"});
+    leave();
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(device().hasQuit);
+}
+
+TEST_F(UnsavedOnline, AnUploadKeepsThePhotoUntilTheNextChange) {
+    start();
+    openPhoto(flat({800, 600}, 0x606060));
+    history().addHistoryAction(Image::transparent({60, 40}), "Cleared");
+    tap("shareButton");
+    tap("Upload to Zolvani");
+    logInAsAlice();
+    ASSERT_TRUE(comesToSee("titleField"));
+    type("Sunset");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(confirms("Your photo has been saved."));
+    ASSERT_EQ(service->uploads().size(), 1);
+    back();
+    back();
+    EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    tap("clickableBgGroup");
+    history().addHistoryAction(Image::transparent({40, 60}), "Cleared");
+    back();
+    back();
+    EXPECT_TRUE(sees(qtTrId("unsaved_changes")));
+    EXPECT_FALSE(device().hasQuit);
 }
