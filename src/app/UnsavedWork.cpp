@@ -1,11 +1,12 @@
 #include "app/UnsavedWork.h"
 
 #include "collage/Collage.h"
+#include "core/EditState.h"
 #include "core/Shell.h"
 #include "photo/History.h"
 
-UnsavedWork::UnsavedWork(Shell& shell, History& history, Collage& collage)
-    : m_shell(shell), m_history(history), m_collage(collage) {
+UnsavedWork::UnsavedWork(Shell& shell, History& history, Collage& collage, const EditState& editState)
+    : m_shell(shell), m_history(history), m_collage(collage), m_editState(editState) {
     connect(&history, &History::aboutToReplacePhoto, this, [this] {
         ++m_stepsChanges;
         m_photoIsUnsaved = false;
@@ -46,7 +47,8 @@ void UnsavedWork::saved(const Work& work) {
 }
 
 void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
-    if (!photoIsUnsaved() && !(what == Dropped::Everything && collageIsUnsaved()))
+    const bool isLeaving = what == Dropped::Everything;
+    if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || m_editState.isPending())))
         drop();
     else
         ask(std::move(drop));

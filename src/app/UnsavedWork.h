@@ -8,6 +8,7 @@
 
 class Collage;
 class History;
+struct EditState;
 class Shell;
 
 /// Knows whether the photo being edited and the collage hold work that no save holds, and asks before it goes.
@@ -25,7 +26,7 @@ public:
         int collage = 0;
     };
 
-    UnsavedWork(Shell& shell, History& history, Collage& collage);
+    UnsavedWork(Shell& shell, History& history, Collage& collage, const EditState& editState);
 
     /// The history has steps beyond the photo as it was opened, and the step shown is not the one last saved.
     bool photoIsUnsaved() const { return m_photoIsUnsaved; }
@@ -35,6 +36,8 @@ public:
     Work shown(ViewState state) const;
     /// A picture made of `work` is kept. Whatever has changed since is still unsaved.
     void saved(const Work& work);
+    /// Leaving the app also drops an edit that a tool shows and that has not been applied. The back key steps out of
+    /// the tool first, which drops it anyway; closing the window does not.
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
 
 private:
@@ -46,6 +49,7 @@ private:
     Shell& m_shell;
     History& m_history;
     Collage& m_collage;
+    const EditState& m_editState;
     bool m_photoIsUnsaved = false;
     /// The step that was saved, while it is still the same step.
     std::optional<int> m_savedAction;

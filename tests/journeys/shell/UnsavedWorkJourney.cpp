@@ -42,6 +42,12 @@ protected:
         tap("OK");
     }
 
+    void closeWindow() {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&stage().window(), &event);
+        settle();
+    }
+
     /// Through the device's own share sheet, waiting until the save sheet and the toast that the back key would
     /// take away first have gone.
     void share(const QStringList& taps) {
@@ -87,19 +93,33 @@ TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
 }
 
 TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
-    const auto close = [this] {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(&stage().window(), &event);
-        settle();
-    };
     openEditedPhoto();
-    refuseTwiceThenAgree(close);
+    refuseTwiceThenAgree([this] { closeWindow(); });
     EXPECT_TRUE(device().hasQuit);
 
     device().hasQuit = false;
     saveToGallery();
-    close();
+    closeWindow();
     EXPECT_FALSE(asks()) << "a saved photo goes without a question";
+    EXPECT_TRUE(device().hasQuit);
+}
+
+// The back key leaves a tool before it can leave the app, and so drops what the tool shows as it always has; closing the
+// window leaves at once.
+TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
+    openPhoto(flat({800, 600}, grey));
+    tap("Edit");
+    tap("Brightness");
+    closeWindow();
+    ASSERT_TRUE(asks());
+    tap("Cancel");
+    EXPECT_FALSE(device().hasQuit);
+    EXPECT_TRUE(sees("Apply"));
+
+    back();
+    EXPECT_FALSE(sees("Apply"));
+    closeWindow();
+    EXPECT_FALSE(asks()) << "the edit was dropped by the back key";
     EXPECT_TRUE(device().hasQuit);
 }
 
