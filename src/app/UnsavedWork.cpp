@@ -22,9 +22,8 @@ UnsavedWork::UnsavedWork(Shell& shell, History& history, Collage& collage, const
     connect(&grid, &PhotoGrid::backgroundChanged, this, changed);
     connect(&grid.items().layer(), &FreeItemLayer::edited, this, changed);
     // Photos that find no cell in a layout are gone with it, and a picture already saved holds them only as they were.
-    collage.checkBeforeDroppingPhotos([this](std::function<void()> drop) {
-        collageIsUnsaved() ? ask(std::move(drop)) : drop();
-    });
+    collage.checkBeforeDroppingPhotos(
+        [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop)) : drop(); });
 }
 
 bool UnsavedWork::collageIsUnsaved() const {

@@ -159,9 +159,7 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
         back();
         back();
     };
-    const auto photos = [this] {
-        return std::ranges::count_if(grid().layout().cells(), &TemplateChild::photo);
-    };
+    const auto photos = [this] { return std::ranges::count_if(grid().layout().cells(), &TemplateChild::photo); };
 
     choose("3 Photos", "template7");
     EXPECT_FALSE(asks()) << "every photo finds a cell";

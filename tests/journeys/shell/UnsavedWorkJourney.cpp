@@ -104,8 +104,8 @@ TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
     EXPECT_TRUE(device().hasQuit);
 }
 
-// The back key leaves a tool before it can leave the app, and so drops what the tool shows as it always has; closing the
-// window leaves at once.
+// The back key leaves a tool before it can leave the app, and so drops what the tool shows as it always has; closing
+// the window leaves at once.
 TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
     openPhoto(flat({800, 600}, grey));
     tap("Edit");
