@@ -18,7 +18,10 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
     connect(&m_progressPanel, &ProgressPanel::progresspanelopen, this, &Shell::progresspanelopen);
-    connect(&m_saveMenu, &SaveMenu::savedToGallery, this, [this] { m_unsavedWork.saved(m_state); });
+    connect(&m_saveMenu, &SaveMenu::saved, this, [this] {
+        if (m_pictureWork)
+            m_unsavedWork.saved(*m_pictureWork);
+    });
     connect(&m_settings, &Settings::languageChanged, this, [this] {
         applyLanguage();
         emit changedlanguage();
@@ -161,11 +164,17 @@ void NewSmartPhone::openSaveMenu() {
     m_saveMenu.open();
 }
 
+// A save ends later than the picture is taken, and what has changed in between is not in it.
 void NewSmartPhone::finishedPicture(const Reply<Image>& reply) {
-    if (m_state == ViewState::Collage)
-        m_collage.photoGrid()->getBitmapData(reply);
-    else
+    if (m_state != ViewState::Collage) {
+        m_pictureWork = m_unsavedWork.shown(m_state);
         reply(m_history.readedBitmapData());
+        return;
+    }
+    m_collage.photoGrid()->getBitmapData({this, [this, reply](const Image& picture) {
+                                              m_pictureWork = m_unsavedWork.shown(ViewState::Collage);
+                                              reply(picture);
+                                          }});
 }
 
 void NewSmartPhone::applyLanguage() {

@@ -90,7 +90,7 @@ private:
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     Collage m_collage{m_services};
-    UnsavedWork m_unsavedWork{*this, m_history, m_collage};
+    UnsavedWork m_unsavedWork{*this, m_history, m_collage, m_editState};
     CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload, m_unsavedWork};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};
@@ -110,6 +110,8 @@ private:
                         {.picture = std::bind_front(&NewSmartPhone::finishedPicture, this),
                          .openLoginPanel = std::bind_front(&NewSmartPhone::openLoginPanel, this)}};
 
+    /// The work that the last picture handed to the save sheet was made of.
+    std::optional<UnsavedWork::Work> m_pictureWork;
     ViewState m_state = ViewState::Voy;
     ViewState m_oldState = ViewState::Voy;
     Delay m_reEnable;

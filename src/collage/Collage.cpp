@@ -99,7 +99,8 @@ void Collage::reportTool() const {
 
 void Collage::changeTemplate(TemplatePreset layout) {
     layout.gap = m_adjustTool.currentSpacing().value_or(layout.gap);
-    m_photoGrid.LoadTemplate(layout);
+    const auto load = [this, layout] { m_photoGrid.LoadTemplate(layout); };
+    m_photoGrid.layout().photosLeftOutBy(layout) > 0 ? m_checkBeforeDroppingPhotos(load) : load();
 }
 
 void Collage::clearAll() {

@@ -68,7 +68,10 @@ void GalleryUploader::report(Outcome outcome) {
     case Outcome::SavedWithMailUnverified:
         after(this, Toast().ms, [this] { m_shell.openToast("you_need_to_verify_your_email"); });
         [[fallthrough]];
-    case Outcome::Saved: m_shell.openToast("save_completed"); break;
+    case Outcome::Saved:
+        m_shell.openToast("save_completed");
+        emit uploaded();
+        break;
     case Outcome::Refused: m_shell.openToast("error_try_again"); break;
     case Outcome::NotDelivered: m_shell.openToast("please_check_your_internet_connection"); break;
     }

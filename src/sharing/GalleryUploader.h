@@ -7,6 +7,8 @@
 /// Takes the finished picture to the online gallery behind the busy indicator, and tells the user how it went.
 /// The back key can dismiss the indicator, so several uploads may be under way at once.
 class GalleryUploader : public QObject {
+    Q_OBJECT
+
 public:
     GalleryUploader(const Services& services, const FeedGetAndPost& zvFeeds, PictureSource picture);
 
@@ -16,6 +18,10 @@ public:
     void start();
     /// Between `prepare` and the busy indicator.
     bool isPreparing() const { return m_prepared.has_value(); }
+
+signals:
+    /// The online gallery holds the picture.
+    void uploaded();
 
 private:
     void saveControlDoneHandler();

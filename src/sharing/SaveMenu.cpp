@@ -44,6 +44,7 @@ SaveMenu::SaveMenu(const Services& services, const FeedGetAndPost& zvFeeds, Face
         startAnimation(1);
     });
     connect(this, &PopUp::closed, &m_uploader, &GalleryUploader::start);
+    connect(&m_uploader, &GalleryUploader::uploaded, this, &SaveMenu::saved);
 }
 
 SaveMenu::~SaveMenu() = default;
@@ -73,7 +74,7 @@ void SaveMenu::saveDeviceStatusHandler(const StatusEvent& status) {
     emit isSavingChanged();
     m_services.shell.openToast(saveOutcomeText(status));
     if (status.isOk())
-        emit savedToGallery();
+        emit saved();
     m_services.shell.iRateManager();
     beforeClose();
 }
@@ -142,6 +143,7 @@ void SaveMenu::postToShareHandler(const StatusEvent& status) {
     } else if (status.code == Status::saved) {
         const QFileInfo file(status.level);
         m_services.shell.openToast("picture_saved_as", {file.fileName(), file.dir().dirName()});
+        emit saved();
     } else if (status.isError()) {
         m_services.shell.openToast(saveOutcomeText(status));
     }

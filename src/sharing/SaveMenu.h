@@ -51,8 +51,9 @@ public:
     bool isStartingUpload() const { return m_uploader.isPreparing(); }
 
 signals:
-    /// The finished picture is in the device's gallery.
-    void savedToGallery();
+    /// The finished picture is kept: in the device's gallery, in a file that the user chose, or in the online gallery,
+    /// from which the user can take it again. A picture shown or copied is not.
+    void saved();
     void slideChanged();
     void isSavingChanged();
 

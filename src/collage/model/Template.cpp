@@ -21,16 +21,21 @@ void Template::createTemplate(const TemplatePreset& preset) {
     }
     m_properties = TemplateVo(preset);
     redraw();
+    emit edited();
 }
 
 void Template::changeGap(double gap) {
-    m_properties.gap = gap;
+    if (std::exchange(m_properties.gap, gap) == gap)
+        return;
     redraw();
+    emit edited();
 }
 
 void Template::changeRoundness(double roundness) {
-    m_properties.itemRoundness = roundness;
+    if (std::exchange(m_properties.itemRoundness, roundness) == roundness)
+        return;
     redraw();
+    emit edited();
 }
 
 const TemplateChild* Template::cellAt(QPointF point) const {
@@ -55,6 +60,7 @@ bool Template::addItem(CellPhoto photo) {
         return false;
     cell->addItem(std::move(photo));
     emit changed();
+    emit edited();
     return true;
 }
 
@@ -69,6 +75,23 @@ void Template::change(PhotoId id, const std::function<void(TemplateChild&)>& edi
             emit selectionChanged();
     }
     emit changed();
+    emit edited();
+}
+
+void Template::reload(PhotoId id, const Image& fromFile) {
+    if (fromFile.isNull()) {
+        change(id, &TemplateChild::removeBitmap);
+        return;
+    }
+    if (TemplateChild* cell = writable(cellOf(id))) {
+        cell->reBackupBitmapData(fromFile);
+        emit changed();
+    }
+}
+
+int Template::photosLeftOutBy(const TemplatePreset& preset) const {
+    const auto photos = std::ranges::count_if(m_cells, [](const TemplateChild& cell) { return !isEmpty(cell); });
+    return std::max(0, static_cast<int>(photos) - static_cast<int>(TemplateVo(preset).matrix.items.size()));
 }
 
 bool Template::dropItem(PhotoId id, QPointF point) {
@@ -84,6 +107,7 @@ bool Template::dropItem(PhotoId id, QPointF point) {
         source->removeBitmap();
     target->addItem(std::move(dropped));
     emit changed();
+    emit edited();
     return true;
 }
 
@@ -101,6 +125,7 @@ void Template::clearAll() {
     m_properties.gap = TemplateVo::defaultGap;
     m_properties.itemRoundness = 0;
     redraw();
+    emit edited();
 }
 
 void Template::select(PhotoId id) {

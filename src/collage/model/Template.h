@@ -30,6 +30,11 @@ public:
     bool addItem(CellPhoto photo);
     /// Changes the cell that holds a photo, if any does. A selected cell stays selected while it holds one.
     void change(PhotoId id, const std::function<void(TemplateChild&)>& edit);
+    /// Gives a photo back the pixels that its file holds, as they were before they were released; without them the
+    /// cell becomes empty.
+    void reload(PhotoId id, const Image& fromFile);
+    /// How many of the photos would find no cell in this layout.
+    int photosLeftOutBy(const TemplatePreset& preset) const;
     /// Ends the selection, and moves the photo to the cell at the point, swapping it with one that is there.
     /// False when that is its own cell, or none.
     bool dropItem(PhotoId id, QPointF point);
@@ -44,7 +49,11 @@ public:
     void select(PhotoId id);
 
 signals:
+    /// Anything that the canvas shows of the cells.
     void changed();
+    /// What a picture of the collage would show of its cells: their photos, where those lie, the layout, its spacing or
+    /// its corners. Selections and the pixels that are let go and read again meanwhile are no part of it.
+    void edited();
     void selectionChanged();
     /// Another cell has become the selected one.
     void selecteditem();

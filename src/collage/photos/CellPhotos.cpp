@@ -52,8 +52,7 @@ void CellPhotos::clearAll() {
 
 void CellPhotos::load(const CellPhoto& photo, bool autoTap) {
     read(photo.id, photo.bitmapDataPath, [this, id = photo.id, autoTap](const Image& image) {
-        m_template.change(
-            id, [&](TemplateChild& cell) { image.isNull() ? cell.removeBitmap() : cell.reBackupBitmapData(image); });
+        m_template.reload(id, image);
         if (autoTap && m_template.cellOf(id))
             m_template.select(id);
     });

@@ -15,6 +15,7 @@ struct ItemPlacement {
     double rotation = 0;
 
     QTransform matrix() const;
+    bool operator==(const ItemPlacement&) const = default;
 };
 
 /// An item's pixels, and where their top-left corner goes.

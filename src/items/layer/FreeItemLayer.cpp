@@ -17,7 +17,9 @@ bool isPainted(const FreeItem& item, const FreeItemLayer::ItemFilter& leavesOut)
 } // namespace
 
 FreeItemLayer::FreeItemLayer(ItemCanvas& canvas, double iconWidthFactor)
-    : m_canvas(canvas), m_iconWidthFactor(iconWidthFactor), m_transformTool(iconWidthFactor) {}
+    : m_canvas(canvas), m_iconWidthFactor(iconWidthFactor), m_transformTool(iconWidthFactor) {
+    connect(&m_transformTool, &QuzTransformManager::moved, this, &FreeItemLayer::edited);
+}
 
 void FreeItemLayer::setZoom(double zoom) {
     if (std::exchange(m_zoom, zoom) != zoom)
@@ -83,6 +85,7 @@ void FreeItemLayer::deleteItem() {
         return;
     m_transformTool.activateSprite(nullptr);
     item->fadeOut();
+    emit edited();
     after(item, FreeItem::fadeMs, [this, item] { remove(*item); });
 }
 
@@ -123,8 +126,11 @@ void FreeItemLayer::paintInto(Image& picture, const ItemFilter& leavesOut) const
 
 void FreeItemLayer::add(std::unique_ptr<FreeItem> item) {
     m_items.push_back(std::move(item));
-    emit itemAdded(m_items.back().get());
+    FreeItem* added = m_items.back().get();
+    connect(added, &FreeItem::lookChanged, this, &FreeItemLayer::edited);
+    emit itemAdded(added);
     emit orderChanged();
+    emit edited();
 }
 
 void FreeItemLayer::remove(const FreeItem& item) {
@@ -161,7 +167,8 @@ void FreeItemLayer::shift(int direction) {
     const FreeItem* active = m_transformTool.dispObj();
     if (!active)
         return;
-    int index = getFreeChildIndex(*active);
+    const int start = getFreeChildIndex(*active);
+    int index = start;
     bool passedOverlap = false;
     while (!passedOverlap && index + direction >= 0 && index + direction < count()) {
         const FreeItem& passed = *m_items[index + direction];
@@ -172,6 +179,8 @@ void FreeItemLayer::shift(int direction) {
     // The handles do not go down with their item, so that it can still be dragged from behind the others.
     m_handlesLevel = std::max(m_handlesLevel, index + 1);
     emit orderChanged();
+    if (index != start)
+        emit edited();
 }
 
 void FreeItemLayer::flip(Qt::Orientation orientation) {

@@ -76,6 +76,9 @@ signals:
     /// The item has faded out and is gone. After a text, the topmost one that is left is active.
     void textDeleted();
     void goodieDeleted();
+    /// What a picture of the layer shows has changed: an item has come, gone, moved, changed its look or its place in
+    /// the order. Activating an item, its handles and a clearing change nothing that is worth keeping.
+    void edited();
 
 private:
     struct Hit {

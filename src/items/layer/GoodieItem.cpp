@@ -22,6 +22,8 @@ GoodieItem::GoodieItem(GoodiePreset preset)
     : m_preset(std::move(preset)), m_picture(ShapesEmbed.at(m_preset.item)), m_size(m_picture.size()) {}
 
 void GoodieItem::setLook(const GoodieLook& look) {
+    if (look == m_look)
+        return;
     m_look = look;
     emit lookChanged();
 }

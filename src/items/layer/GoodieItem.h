@@ -11,6 +11,8 @@ struct GoodieLook {
     /// Paints a silhouette solid, and tints any other sticker. None leaves the picture its own colours.
     std::optional<QRgb> color;
     Qt::Orientations flips;
+
+    bool operator==(const GoodieLook&) const = default;
 };
 
 /// A sticker of the catalogue.

@@ -6,11 +6,12 @@
 QuzTransformManager::QuzTransformManager(double iconWidthFactor) : m_handleRadius(20 * iconWidthFactor) {}
 
 void QuzTransformManager::activateSprite(FreeItem* item) {
+    // A drag in progress ends with the item that it moves.
+    release();
     if (m_dispObj)
         m_dispObj->disconnect(this);
     m_dispObj = item;
     m_isFaded = false;
-    release();
     if (item)
         connect(item, &FreeItem::placementChanged, this, &QuzTransformManager::changed);
     emit changed();
@@ -52,6 +53,12 @@ void QuzTransformManager::begin(Mode mode, QPointF origin) {
     m_drag = Drag{mode, origin, m_dispObj->centre(), m_dispObj->placement()};
     m_isFaded = false;
     emit changed();
+}
+
+void QuzTransformManager::release() {
+    const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
+    if (drag && m_dispObj && m_dispObj->placement() != drag->placement)
+        emit moved();
 }
 
 void QuzTransformManager::dragTo(QPointF pointer) {

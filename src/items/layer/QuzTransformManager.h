@@ -40,7 +40,8 @@ public:
     void beginMove(QPointF pointer);
     void beginTurn();
     void dragTo(QPointF pointer);
-    void release() { m_drag.reset(); }
+    /// Ends the drag, if one is under way.
+    void release();
 
 signals:
     void changed();
@@ -48,6 +49,8 @@ signals:
     void boundingmousedown();
     /// A press has taken hold of the handle.
     void handlePressed();
+    /// A drag has ended that left the active item elsewhere, turned or scaled.
+    void moved();
 
 private:
     enum class Mode { Move, TurnAndScale };

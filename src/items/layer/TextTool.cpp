@@ -27,20 +27,20 @@ constexpr double outlineReach = 4.5;
 
 TextTool::TextTool(const QString& text, const FontVo& style, double iconWidthFactor)
     : m_iconWidthFactor(iconWidthFactor) {
-    setFontStyle(text, style);
+    letter(text, style);
 }
 
 void TextTool::setFontStyle(const QString& text, const FontVo& style) {
-    m_text = text;
-    m_selectedFont = style;
-    if (Fonts::displayNames().contains(style.fontName) && !hasGlyphs(style.fontName, text))
-        m_selectedFont.fontName.clear();
-    m_lettering = Lettering::of(text, m_selectedFont, style.fontSize * m_iconWidthFactor);
+    if (text == m_text && fontFor(text, style) == m_selectedFont)
+        return;
+    letter(text, style);
     setPlacement(placement());
     emit lookChanged();
 }
 
 void TextTool::setFinish(const TextFinish& finish) {
+    if (finish == m_finish)
+        return;
     m_finish = finish;
     emit lookChanged();
 }
@@ -77,6 +77,19 @@ Image TextTool::draw(const QTransform& toPixels, QSize pixels) const {
         painter.fillRect(box(), QColor(m_selectedFont.bgColor));
     });
     return blended(faded(background, m_finish.backgroundOpacity), letters, {.alpha = m_finish.opacity});
+}
+
+FontVo TextTool::fontFor(const QString& text, const FontVo& style) {
+    FontVo font = style;
+    if (Fonts::displayNames().contains(style.fontName) && !hasGlyphs(style.fontName, text))
+        font.fontName.clear();
+    return font;
+}
+
+void TextTool::letter(const QString& text, const FontVo& style) {
+    m_text = text;
+    m_selectedFont = fontFor(text, style);
+    m_lettering = Lettering::of(text, m_selectedFont, style.fontSize * m_iconWidthFactor);
 }
 
 double TextTool::outlineBlur(const QTransform& toPixels) const {

@@ -38,6 +38,8 @@ protected:
     Image draw(const QTransform& toPixels, QSize pixels) const override;
 
 private:
+    static FontVo fontFor(const QString& text, const FontVo& style);
+    void letter(const QString& text, const FontVo& style);
     double outlineBlur(const QTransform& toPixels) const;
 
     double m_iconWidthFactor;

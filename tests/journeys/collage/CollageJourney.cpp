@@ -53,6 +53,21 @@ void CollageJourney::editSelectedPhotoToGrey() {
     ASSERT_EQ(shell().currentState(), ViewState::Collage);
 }
 
+void CollageJourney::addText(const QString& wording) {
+    tap("Text");
+    type(wording);
+    tap("Done");
+    back();
+}
+
+void CollageJourney::addSticker() {
+    tap("Stickers");
+    tap("Love");
+    tap(grid().items().goodiesTool().tiles().first().section('/', 1));
+    back();
+    back();
+}
+
 QStringList CollageJourney::temporaryFiles() {
     QStringList files;
     for (QDirIterator found(folders().documents, {"_collage_*"}, QDir::Files | QDir::Hidden,

@@ -27,5 +27,9 @@ protected:
     /// Drags a slider's thumb until it shows the value.
     void slide(const QString& slider, double value);
     void editSelectedPhotoToGrey();
+    /// Both end with the categories showing.
+    void addText(const QString& wording);
+    void addSticker();
+    QRectF itemBounds(int index) { return grid().items().layer().freeItemsArray().at(index)->bounds(); }
     QStringList temporaryFiles();
 };

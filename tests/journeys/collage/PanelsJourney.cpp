@@ -6,22 +6,6 @@ namespace {
 
 class CollagePanels : public CollageJourney {
 protected:
-    void addText(const QString& wording) {
-        tap("Text");
-        type(wording);
-        tap("Done");
-        back();
-    }
-
-    void addSticker() {
-        tap("Stickers");
-        tap("Love");
-        tap(grid().items().goodiesTool().tiles().first().section('/', 1));
-        back();
-        back();
-    }
-
-    QRectF itemBounds(int index) { return grid().items().layer().freeItemsArray().at(index)->bounds(); }
     bool showsCategories() { return sees("Categories") && !app().collage().panels()->isToolOpen(); }
 
     /// The picture of the collage help's finger group, whose label may hang below a short cell.
@@ -163,6 +147,7 @@ TEST_F(CollagePanels, ALayoutChangeCarriesPhotosTextAndStickers) {
     tap("Layouts");
     tap("1 Photo");
     tap("template106");
+    tap("OK");
     EXPECT_EQ(itemBounds(0), text);
     EXPECT_EQ(itemBounds(1), sticker);
     const Image picture = render();

@@ -1,6 +1,7 @@
 #include "app/NewSmartPhone.h"
 #include "core/Settings.h"
 #include "journeys/editor/EditorJourney.h"
+#include "support/OnlineJourney.h"
 
 #include <QCloseEvent>
 #include <QQuickWindow>
@@ -40,7 +41,25 @@ protected:
         ask();
         tap("OK");
     }
+
+    void closeWindow() {
+        QCloseEvent event;
+        QCoreApplication::sendEvent(&stage().window(), &event);
+        settle();
+    }
+
+    /// Through the device's own share sheet, waiting until the save sheet and the toast that the back key would
+    /// take away first have gone.
+    void share(const QStringList& taps) {
+        tap("shareButton");
+        tap("More");
+        for (const QString& name : taps)
+            tap(name);
+        ASSERT_TRUE(eventually([&] { return !sees("saveMenu") && !sees("checkToast"); }));
+    }
 };
+
+class UnsavedOnline : public OnlineJourney {};
 
 } // namespace
 
@@ -74,19 +93,33 @@ TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
 }
 
 TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
-    const auto close = [this] {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(&stage().window(), &event);
-        settle();
-    };
     openEditedPhoto();
-    refuseTwiceThenAgree(close);
+    refuseTwiceThenAgree([this] { closeWindow(); });
     EXPECT_TRUE(device().hasQuit);
 
     device().hasQuit = false;
     saveToGallery();
-    close();
+    closeWindow();
     EXPECT_FALSE(asks()) << "a saved photo goes without a question";
+    EXPECT_TRUE(device().hasQuit);
+}
+
+// The back key leaves a tool before it can leave the app, and so drops what the tool shows as it always has; closing
+// the window leaves at once.
+TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
+    openPhoto(flat({800, 600}, grey));
+    tap("Edit");
+    tap("Brightness");
+    closeWindow();
+    ASSERT_TRUE(asks());
+    tap("Cancel");
+    EXPECT_FALSE(device().hasQuit);
+    EXPECT_TRUE(sees("Apply"));
+
+    back();
+    EXPECT_FALSE(sees("Apply"));
+    closeWindow();
+    EXPECT_FALSE(asks()) << "the edit was dropped by the back key";
     EXPECT_TRUE(device().hasQuit);
 }
 
@@ -201,4 +234,45 @@ TEST_F(Unsaved, LeavingTheAppAsksWhileTheCollageHoldsAnUnsavedPhoto) {
     saveToGallery();
     leave();
     EXPECT_TRUE(device().hasQuit) << "a saved collage goes without a question";
+}
+
+TEST_F(Unsaved, ASaveAsKeepsThePhotoWhereOpeningOrCopyingItDoesNot) {
+    openEditedPhoto();
+    for (const QString& way : QStringList{"Open in viewer", "Copy picture"}) {
+        share({way});
+        leave();
+        EXPECT_TRUE(asks()) << way.toStdString();
+        tap("Cancel");
+        tap("clickableBgGroup");
+    }
+    share({"Save as", "Save"});
+    leave();
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(device().hasQuit);
+}
+
+TEST_F(UnsavedOnline, AnUploadKeepsThePhotoUntilTheNextChange) {
+    start();
+    openPhoto(flat({800, 600}, 0x606060));
+    history().addHistoryAction(Image::transparent({60, 40}), "Cleared");
+    tap("shareButton");
+    tap("Upload to Zolvani");
+    logInAsAlice();
+    ASSERT_TRUE(comesToSee("titleField"));
+    type("Sunset");
+    pressKey(Qt::Key_Return);
+    ASSERT_TRUE(confirms("Your photo has been saved."));
+    ASSERT_EQ(service->uploads().size(), 1);
+    back();
+    back();
+    EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    tap("clickableBgGroup");
+    history().addHistoryAction(Image::transparent({40, 60}), "Cleared");
+    back();
+    back();
+    EXPECT_TRUE(sees(qtTrId("unsaved_changes")));
+    EXPECT_FALSE(device().hasQuit);
 }
