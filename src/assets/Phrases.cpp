@@ -30,8 +30,12 @@ constexpr std::u32string_view prefixes = U"おご";
 /// or 消しゴム: the endings of a verb or an adjective before a noun (贈るアプリ, 有効なメール) and か between two
 /// choices (タイトルかタグ).
 constexpr std::u32string_view endingsBeforeAWord = U"うくすつぬむゆるぐずぶなか";
-/// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り.
-constexpr std::u32string_view compounds[] = {U"気に入"};
+/// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り. Particles
+/// of more than one word are read as one too, so that として stays whole after a name, as に対して and のために do.
+constexpr std::u32string_view compounds[] = {
+    U"気に入",   U"として",   U"について", U"によって", U"によると", U"にとって",   U"に対して",
+    U"に対する", U"に関して", U"に関する", U"において", U"における", U"にわたって", U"に向けて",
+    U"に沿って", U"にかけて", U"のために", U"とともに", U"をもって", U"をめぐって", U"という"};
 /// Adverbs that are a phrase of their own although a word follows them without a particle: もう一度 / タップすると.
 constexpr std::u32string_view adverbs[] = {U"もう一度"};
 
@@ -278,11 +282,19 @@ std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
         const char32_t a = characters[i - 1];
         const char32_t b = characters[i];
         const auto at = size_t(characters.starts[i]);
+        // A particle leaves the word before it across the space that holds them only where the two are wider than the
+        // line, as a long name before として is; the marked text holds that space with a no-break space.
+        const bool heldSpace = a == noBreakSpace || (a == U' ' && phrasing.holds[size_t(i - 1)]);
+        if (heldSpace && isWordLetter(characters[i - 2]) && kindOf(b) == Kind::Hiragana &&
+            !insideCompound(characters, i)) {
+            breaks[at] = LineBreak::Letter;
+            continue;
+        }
         if (!allowed[at] || neverBegins(b) || kindOf(a) == Kind::Opening || kindOf(b) == Kind::Gap ||
             insideCompound(characters, i) || (isNumberPart(a) && kindOf(b) == Kind::Kanji))
             continue;
         if (kindOf(a) == Kind::Gap)
-            breaks[at] = a == noBreakSpace || phrasing.holds[size_t(i - 1)] ? LineBreak::Never : LineBreak::Phrase;
+            breaks[at] = heldSpace ? LineBreak::Never : LineBreak::Phrase;
         else if (phrasing.ends[size_t(i)] || !(isJapanese(a) || isJapanese(b)))
             breaks[at] = kindOf(a) == Kind::Stop ? LineBreak::Stop : LineBreak::Phrase;
         else
@@ -330,7 +342,7 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
         const auto at = size_t(characters.starts[i]);
         if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2)
             continue;
-        if (before == Kind::Stop || before == Kind::Closing)
+        if (before == Kind::Stop)
             breaks[at] = LineBreak::Stop;
         else
             breaks[at] = words[at] || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
