@@ -24,6 +24,8 @@ constexpr std::u32string_view stops = U"、。，．！？：；…‥,.!?:;";
 constexpr std::u32string_view neverFirst = U"・･‐〜～゠–";
 /// Kana words that the dictionary cuts, and that may begin or end a line inside a phrase: 応援ありがとう / ございます.
 constexpr std::u32string_view kanaWords[] = {U"ありがとう", U"ございます", U"ください"};
+/// The forms of する and できる, which make a verb of the noun before them: 保存 / できません.
+constexpr std::u32string_view verbsAfterANoun[] = {U"し", U"さ", U"す", U"せ", U"でき"};
 /// Prefixes of politeness, which lead into the word after them: お試し.
 constexpr std::u32string_view prefixes = U"おご";
 /// Kana that end a phrase where they stand alone between two words, unlike the kana inside a compound such as 切り替え
@@ -112,8 +114,9 @@ bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, char32_t after, 
         if (a == U'を')
             return true;
         // A lone kana between two words is the ending inside a compound, unless it is a particle or an ending that
-        // leads into the next word.
-        if (!hasWord || (isWord(kindOf(before)) && isWord(next) && !has(particles, a) && !has(endingsBeforeAWord, a)))
+        // leads into the next word. A small kana before it is a kana, as in によって, though it carries on a sound.
+        if (!hasWord || (isWord(kindOf(before)) && QChar::script(before) != QChar::Script_Hiragana && isWord(next) &&
+                         !has(particles, a) && !has(endingsBeforeAWord, a)))
             return false;
         return isWord(next) || next == Kind::Opening || next == Kind::Other;
     case Kind::Kanji:
@@ -243,7 +246,13 @@ LineBreak placeInsidePhrase(const Characters& text, qsizetype i, bool icuWord, c
     if (isWordLetter(a)) {
         if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
             return LineBreak::Letter;
-        // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な.
+        // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な. After a
+        // kanji they are the rest of its verb, 読み込 / めません, unless a verb of their own follows a noun: 保存 /
+        // できません, 設定 / されていません.
+        if (kindOf(a) == Kind::Kanji &&
+            std::none_of(std::begin(verbsAfterANoun), std::end(verbsAfterANoun),
+                         [&](std::u32string_view verb) { return matchesAt(text, i, verb); }))
+            return LineBreak::Letter;
         qsizetype end = i;
         while (kindOf(text[end]) == Kind::Hiragana)
             ++end;
