@@ -99,9 +99,12 @@ std::vector<Place> placesOf(const QString& text, bool japanese) {
     places.reserve(breaks.size());
     for (const LineBreak place : breaks)
         places.push_back(japanese ? japanesePlace(place) : chinesePlace(place));
+    // Of as many lines, a token breaks best between its words, after an underscore or a slash, and keeps 140537-2
+    // whole.
     for (const auto& [from, to] : tokensIn(text))
         for (qsizetype i = from + 1; i < to; ++i)
-            places[size_t(i)] = {tokenBreaksBefore(text, i, to) ? 1'000 : 1'000'000, 0};
+            places[size_t(i)] = {tokenBreaksBefore(text, i, to) ? 1'000 : 1'000'000,
+                                 QStringView(u".-").contains(text[i - 1]) ? 1 : 0};
     return places;
 }
 
