@@ -351,10 +351,13 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
         const auto at = size_t(characters.starts[i]);
         if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2)
             continue;
+        // A word of one character before a space leads into what the space begins: 複製到 / /home, not 複製 / 到 /home.
+        const bool leadsIntoTheNext = kindOf(characters[i]) == Kind::Kanji && kindOf(characters[i + 1]) == Kind::Gap;
         if (before == Kind::Stop)
             breaks[at] = LineBreak::Stop;
         else
-            breaks[at] = words[at] || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
+            breaks[at] =
+                (words[at] && !leadsIntoTheNext) || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
     }
     return breaks;
 }
