@@ -175,6 +175,13 @@ bool isAbbreviation(const QString& text, qsizetype i, qsizetype next) {
     return i - first > 0 && i - first <= 2 && (first == 0 || text[first - 1].isSpace());
 }
 
+/// Whether the Korean particle whose two forms are written as (으)로 or (이)라는 begins at `i` after a word: a line may
+/// end before it where the word and its particle are wider than the line, and never inside it.
+bool isParticleMark(const QString& text, qsizetype i) {
+    return text[i] == u'(' && i > 0 && text[i - 1].isLetterOrNumber() && i + 1 < text.size() &&
+           text[i + 1].script() == QChar::Script_Hangul;
+}
+
 /// A paragraph as the layout breaks it, and as it shows: the two are as long, one character for another.
 struct Prepared {
     QString laidOut;
@@ -198,6 +205,8 @@ Prepared prepared(const QString& paragraph, bool russian, bool partTokens) {
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
         if (const qsizetype end = tokenEnd(i); end >= 0)
             text.laidOut += partTokens && i < end && tokenBreaksBefore(paragraph, i, end) ? zeroWidthSpace : wordJoiner;
+        else if (partTokens && isParticleMark(paragraph, i))
+            text.laidOut += zeroWidthSpace;
         text.shown.resize(text.laidOut.size(), wordJoiner);
         const bool holds =
             paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
@@ -231,6 +240,16 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
             partsToken =
                 partsToken ||
                 (shown > from && (shown < to || (shown == to && shown < whole.size() && !whole[shown].isSpace())));
+        // A word too wide for any line is cut anywhere, inside the particle after it too: Konstantinopoulou(으 / )로.
+        if (shown > 0 && shown < whole.size() && !whole[shown - 1].isSpace() && !whole[shown].isSpace()) {
+            qsizetype end = shown;
+            while (end < whole.size() && !whole[end].isSpace())
+                ++end;
+            for (qsizetype i = shown - 1; i >= 0 && !whole[i].isSpace(); --i)
+                partsToken = partsToken || (i < end && isParticleMark(whole, i));
+            for (qsizetype i = shown; i < end; ++i)
+                partsToken = partsToken || isParticleMark(whole, i);
+        }
         lines << part.trimmed();
     }
     layout.endLayout();

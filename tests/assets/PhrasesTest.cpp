@@ -61,9 +61,9 @@ class Wraps : public testing::TestWithParam<Wrapping> {};
 // Japanese keeps its phrases together, and parts a phrase that no line holds between its words; of the settings with
 // fewest lines it takes the one that breaks after 、 or 。, and a line does not end short between two long ones.
 // Chinese takes fewest lines, breaking between words and after a comma where it can, and keeps a word on the last line
-// with its stop. Korean breaks at its spaces; Russian never ends a line on a one-letter word or не or begins one with a
-// dash. A file's name breaks only between its parts, and a particle after it or a name stays with it. The message box's
-// tests hold the toasts that a new user meets first.
+// with its stop. Korean breaks at its spaces, and before (으)로 where a name and it are wider than a line; Russian
+// never ends a line on a one-letter word or не or begins one with a dash. A file's name breaks only between its parts,
+// and a particle after it or a name stays with it. The message box's tests hold the toasts that a new user meets first.
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, Wraps,
     testing::Values(
@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"zh_TW", "password_min_chars", question, "密碼至少需要 6 個 / 字元。"},
         Wrapping{"ko_KR", "help_collage_swap", toast,
                  "선택한 사진을 드래그해 / 옮기고, 다른 칸에 놓으면 서로 / 바뀝니다"},
+        Wrapping{"ko_KR",
+                 "device_consent_question",
+                 question,
+                 "Alexandra / Konstantinopoulou / (으)로 Zolvani에 / 로그인할까요?",
+                 {"Alexandra Konstantinopoulou"}},
         Wrapping{"ru_RU", "add_to_favorites", question, "Добавить / в избранное"},
         Wrapping{"ru_RU", "instagram_not_install", question, "Instagram / не установлен."},
         Wrapping{"ru_RU", "tavinne_promotion", question,
