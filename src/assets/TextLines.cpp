@@ -182,6 +182,15 @@ bool isParticleMark(const QString& text, qsizetype i) {
            text[i + 1].script() == QChar::Script_Hangul;
 }
 
+/// Whether the Turkish question particle begins at `i`, written apart from the word that it asks about and read with
+/// it: vazgeçilsin mi?, yapılsın mı?, emin misiniz?
+bool isQuestionParticle(const QString& text, qsizetype i) {
+    static const QRegularExpression particle(
+        R"(\Gm[iıuü](s[iıuü]n|s[iıuü]n[iıuü]z|d[iıuü]r|y[iıuü]m|y[iıuü]z)?(?![\p{L}]))");
+    return particle.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
+}
+
 /// A paragraph as the layout breaks it, and as it shows: the two are as long, one character for another.
 struct Prepared {
     QString laidOut;
@@ -191,7 +200,9 @@ struct Prepared {
 /// The paragraph with a no-break space where a line may not break at a space: before a dash, which never begins a
 /// line, and in Russian after a one-letter word and inside эл. почты. A token is held whole by word joiners, and when
 /// `partTokens` is set the places where it may break hold a zero-width space instead.
-Prepared prepared(const QString& paragraph, bool russian, bool partTokens) {
+Prepared prepared(const QString& paragraph, const QString& locale, bool partTokens) {
+    const bool russian = locale == u"ru_RU";
+    const bool turkish = locale == u"tr_TR";
     const auto tokens = tokensIn(paragraph);
     // The end of the token that holds the place before `i`, or -1; what follows a token without a space, as the
     // particle in Pictures에, stays with it.
@@ -211,7 +222,8 @@ Prepared prepared(const QString& paragraph, bool russian, bool partTokens) {
         const bool holds =
             paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
             (isDash(paragraph[i + 1]) ||
-             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))));
+             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))) ||
+             (turkish && isQuestionParticle(paragraph, i + 1)));
         text.laidOut += holds ? QChar(QChar::Nbsp) : paragraph[i];
         text.shown += paragraph[i];
     }
@@ -256,9 +268,9 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
     return {lines, partsToken};
 }
 
-QStringList spacedLines(const QString& paragraph, const QFont& font, double width, bool russian) {
-    const auto [whole, partsToken] = anyLines(prepared(paragraph, russian, false), font, width);
-    return partsToken ? anyLines(prepared(paragraph, russian, true), font, width).first : whole;
+QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
+    const auto [whole, partsToken] = anyLines(prepared(paragraph, locale, false), font, width);
+    return partsToken ? anyLines(prepared(paragraph, locale, true), font, width).first : whole;
 }
 
 } // namespace
@@ -270,6 +282,6 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width) {
         if (locale == u"ja_JP" || locale == u"zh_TW")
             lines << ideographLines(paragraph, font, width, locale == u"ja_JP");
         else
-            lines << spacedLines(paragraph, font, width, locale == u"ru_RU");
+            lines << spacedLines(paragraph, font, width, locale);
     return lines;
 }

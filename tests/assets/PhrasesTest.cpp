@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 #include <cmath>
@@ -62,8 +63,9 @@ class Wraps : public testing::TestWithParam<Wrapping> {};
 // fewest lines it takes the one that breaks after 、 or 。, and a line does not end short between two long ones.
 // Chinese takes fewest lines, breaking between words and after a comma where it can, and keeps a word on the last line
 // with its stop. Korean breaks at its spaces, and before (으)로 where a name and it are wider than a line; Russian
-// never ends a line on a one-letter word or не or begins one with a dash. A file's name breaks only between its parts,
-// and a particle after it or a name stays with it. The message box's tests hold the toasts that a new user meets first.
+// never ends a line on a one-letter word or не or begins one with a dash, and Turkish none with its question particle.
+// A file's name breaks only between its parts, and a particle after it or a name stays with it. The message box's tests
+// hold the toasts that a new user meets first.
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, Wraps,
     testing::Values(
@@ -105,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  question,
                  "Alexandra / Konstantinopoulou / (으)로 Zolvani에 / 로그인할까요?",
                  {"Alexandra Konstantinopoulou"}},
+        Wrapping{"tr_TR", "rate_enjoying", question, "Uygulamayı / beğendin mi?"},
         Wrapping{"ru_RU", "add_to_favorites", question, "Добавить / в избранное"},
         Wrapping{"ru_RU", "instagram_not_install", question, "Instagram / не установлен."},
         Wrapping{"ru_RU", "tavinne_promotion", question,
@@ -329,6 +332,19 @@ TEST(Phrases, EveryRussianMessageHoldsItsShortWordsToTheNext) {
                 EXPECT_NE(last.toLower(), "не") << qPrintable(where);
                 EXPECT_FALSE(lines[i + 1].startsWith(u'—') || lines[i + 1].startsWith(u'–')) << qPrintable(where);
             }
+        }
+}
+
+// No line of a Turkish question begins with its particle, which a reader takes with the word before it.
+TEST(Phrases, EveryTurkishQuestionKeepsItsParticle) {
+    Texts::install("tr_TR");
+    const QRegularExpression particle("^m[iıuü](s[iıuü]n|s[iıuü]n[iıuü]z)?(?!\\p{L})");
+    for (const QString& id : messageIds("tr_TR"))
+        for (const double ems : {toast, question}) {
+            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
+            for (const QString& line : lines.sliced(1))
+                EXPECT_FALSE(particle.match(line).hasMatch())
+                    << qPrintable(id + QString(" %1: ").arg(ems) + lines.join(" / "));
         }
 }
 
