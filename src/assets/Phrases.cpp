@@ -24,14 +24,20 @@ constexpr std::u32string_view stops = U"、。，．！？：；…‥,.!?:;";
 constexpr std::u32string_view neverFirst = U"・･‐〜～゠–";
 /// Kana words that the dictionary cuts, and that may begin or end a line inside a phrase: 応援ありがとう / ございます.
 constexpr std::u32string_view kanaWords[] = {U"ありがとう", U"ございます", U"ください"};
+/// The forms of する and できる, which make a verb of the noun before them: 保存 / できません.
+constexpr std::u32string_view verbsAfterANoun[] = {U"し", U"さ", U"す", U"せ", U"でき"};
 /// Prefixes of politeness, which lead into the word after them: お試し.
 constexpr std::u32string_view prefixes = U"おご";
 /// Kana that end a phrase where they stand alone between two words, unlike the kana inside a compound such as 切り替え
 /// or 消しゴム: the endings of a verb or an adjective before a noun (贈るアプリ, 有効なメール) and か between two
 /// choices (タイトルかタグ).
 constexpr std::u32string_view endingsBeforeAWord = U"うくすつぬむゆるぐずぶなか";
-/// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り.
-constexpr std::u32string_view compounds[] = {U"気に入"};
+/// Words in which a particle stands between two words, so that the particle rule would cut them: お気に入り. Particles
+/// of more than one word are read as one too, so that として stays whole after a name, as に対して and のために do.
+constexpr std::u32string_view compounds[] = {
+    U"気に入",   U"として",   U"について", U"によって", U"によると", U"にとって",   U"に対して",
+    U"に対する", U"に関して", U"に関する", U"において", U"における", U"にわたって", U"に向けて",
+    U"に沿って", U"にかけて", U"のために", U"とともに", U"をもって", U"をめぐって", U"という"};
 /// Adverbs that are a phrase of their own although a word follows them without a particle: もう一度 / タップすると.
 constexpr std::u32string_view adverbs[] = {U"もう一度"};
 
@@ -108,8 +114,9 @@ bool phraseEndsBetween(char32_t before, char32_t a, char32_t b, char32_t after, 
         if (a == U'を')
             return true;
         // A lone kana between two words is the ending inside a compound, unless it is a particle or an ending that
-        // leads into the next word.
-        if (!hasWord || (isWord(kindOf(before)) && isWord(next) && !has(particles, a) && !has(endingsBeforeAWord, a)))
+        // leads into the next word. A small kana before it is a kana, as in によって, though it carries on a sound.
+        if (!hasWord || (isWord(kindOf(before)) && QChar::script(before) != QChar::Script_Hiragana && isWord(next) &&
+                         !has(particles, a) && !has(endingsBeforeAWord, a)))
             return false;
         return isWord(next) || next == Kind::Opening || next == Kind::Other;
     case Kind::Kanji:
@@ -239,7 +246,13 @@ LineBreak placeInsidePhrase(const Characters& text, qsizetype i, bool icuWord, c
     if (isWordLetter(a)) {
         if (kindOf(b) != Kind::Hiragana || isParticleAt(text, i))
             return LineBreak::Letter;
-        // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な.
+        // The kana that end the phrase are the word's ending: インストール / されていません, not 有効 / な. After a
+        // kanji they are the rest of its verb, 読み込 / めません, unless a verb of their own follows a noun: 保存 /
+        // できません, 設定 / されていません.
+        if (kindOf(a) == Kind::Kanji &&
+            std::none_of(std::begin(verbsAfterANoun), std::end(verbsAfterANoun),
+                         [&](std::u32string_view verb) { return matchesAt(text, i, verb); }))
+            return LineBreak::Letter;
         qsizetype end = i;
         while (kindOf(text[end]) == Kind::Hiragana)
             ++end;
@@ -278,11 +291,19 @@ std::vector<LineBreak> japaneseLineBreaks(const QString& text) {
         const char32_t a = characters[i - 1];
         const char32_t b = characters[i];
         const auto at = size_t(characters.starts[i]);
+        // A particle leaves the word before it across the space that holds them only where the two are wider than the
+        // line, as a long name before として is; the marked text holds that space with a no-break space.
+        const bool heldSpace = a == noBreakSpace || (a == U' ' && phrasing.holds[size_t(i - 1)]);
+        if (heldSpace && isWordLetter(characters[i - 2]) && kindOf(b) == Kind::Hiragana &&
+            !insideCompound(characters, i)) {
+            breaks[at] = LineBreak::Letter;
+            continue;
+        }
         if (!allowed[at] || neverBegins(b) || kindOf(a) == Kind::Opening || kindOf(b) == Kind::Gap ||
             insideCompound(characters, i) || (isNumberPart(a) && kindOf(b) == Kind::Kanji))
             continue;
         if (kindOf(a) == Kind::Gap)
-            breaks[at] = a == noBreakSpace || phrasing.holds[size_t(i - 1)] ? LineBreak::Never : LineBreak::Phrase;
+            breaks[at] = heldSpace ? LineBreak::Never : LineBreak::Phrase;
         else if (phrasing.ends[size_t(i)] || !(isJapanese(a) || isJapanese(b)))
             breaks[at] = kindOf(a) == Kind::Stop ? LineBreak::Stop : LineBreak::Phrase;
         else
@@ -330,10 +351,13 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
         const auto at = size_t(characters.starts[i]);
         if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2)
             continue;
-        if (before == Kind::Stop || before == Kind::Closing)
+        // A word of one character before a space leads into what the space begins: 複製到 / /home, not 複製 / 到 /home.
+        const bool leadsIntoTheNext = kindOf(characters[i]) == Kind::Kanji && kindOf(characters[i + 1]) == Kind::Gap;
+        if (before == Kind::Stop)
             breaks[at] = LineBreak::Stop;
         else
-            breaks[at] = words[at] || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
+            breaks[at] =
+                (words[at] && !leadsIntoTheNext) || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
     }
     return breaks;
 }

@@ -26,21 +26,37 @@ double widthOf(const QString& line, const QFont& font) {
     return only.naturalTextWidth();
 }
 
-/// Where e-mail addresses lie in a text, as the half-open ranges of their UTF-16 units.
-QList<std::pair<qsizetype, qsizetype>> addressesIn(const QString& text) {
-    static const QRegularExpression address(R"([A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+)");
+/// Where the tokens that no space parts lie in a text, as the half-open ranges of their UTF-16 units: e-mail
+/// addresses, file names, folders' paths and links, whose letters and digits hang together by . _ / or @. A word joined
+/// only by hyphens, as E-Mail, is a word of its language, and a stop after a token ends the sentence.
+QList<std::pair<qsizetype, qsizetype>> tokensIn(const QString& text) {
+    static const QRegularExpression run(R"([\p{Latin}\p{Cyrillic}\p{Greek}0-9._%+~/@-]+)");
+    static const QRegularExpression joined(
+        R"([\p{Latin}\p{Cyrillic}\p{Greek}0-9][._/@]+[\p{Latin}\p{Cyrillic}\p{Greek}0-9])");
     QList<std::pair<qsizetype, qsizetype>> found;
-    for (auto match = address.globalMatch(text); match.hasNext();) {
+    for (auto match = run.globalMatch(text); match.hasNext();) {
         const QRegularExpressionMatch next = match.next();
-        found.append({next.capturedStart(), next.capturedEnd()});
+        qsizetype from = next.capturedStart();
+        qsizetype to = next.capturedEnd();
+        while (to > from && !text[to - 1].isLetterOrNumber())
+            --to;
+        while (from < to && !text[from].isLetterOrNumber() && !QStringView(u"/~").contains(text[from]))
+            ++from;
+        if (joined.match(QStringView(text).mid(from, to - from)).hasMatch())
+            found.append({from, to});
     }
     return found;
 }
 
-/// Whether an address may break before its unit `i`: after a dot, a hyphen or an underscore, or before the @, so that
-/// no name is cut in two.
-bool addressBreaksBefore(const QString& text, qsizetype i) {
-    return QStringView(u"._-").contains(text[i - 1]) || text[i] == u'@';
+/// Whether the token that ends before `end` may break before its unit `i`: after a dot, a hyphen, an underscore or a
+/// slash that a letter or a digit follows, or before the @, so that no name or number is cut in two. A file's
+/// extension and a domain's last part stay with what they end: photo.jpg, example.co.jp.
+bool tokenBreaksBefore(const QString& text, qsizetype i, qsizetype end) {
+    if (text[i] == u'@')
+        return true;
+    if (!text[i].isLetterOrNumber())
+        return false;
+    return QStringView(u"_/").contains(text[i - 1]) || (QStringView(u".-").contains(text[i - 1]) && end - i > 4);
 }
 
 /// How much worse a setting grows for a line that ends at a place: first by what it breaks, which counts before the
@@ -62,29 +78,33 @@ Place japanesePlace(LineBreak place) {
 }
 
 /// A Chinese reader reads a word parted at the end of a line, where a Japanese one loses the phrase: a line is saved
-/// before a word is kept whole.
+/// before a word is kept whole. Of as many lines, those that end after a comma or a stop read best: 這張相片太大， /
+/// 無法開啟。 rather than 這張相片太大，無法 / 開啟。
 Place chinesePlace(LineBreak place) {
     switch (place) {
     case LineBreak::Never: return {1'000'000, 0};
     case LineBreak::Letter:
-    case LineBreak::Word: return {0, 1};
-    case LineBreak::Phrase:
+    case LineBreak::Word: return {0, 10};
+    case LineBreak::Phrase: return {0, 1};
     case LineBreak::Stop: return {};
     }
     return {};
 }
 
-/// The places of a Japanese or Chinese paragraph, where an address breaks only where it may, and only if it is wider
-/// than the line.
+/// The places of a Japanese or Chinese paragraph, where a token breaks only where it may, and only if it is wider than
+/// the line.
 std::vector<Place> placesOf(const QString& text, bool japanese) {
     const std::vector<LineBreak> breaks = japanese ? japaneseLineBreaks(text) : chineseLineBreaks(text);
     std::vector<Place> places;
     places.reserve(breaks.size());
     for (const LineBreak place : breaks)
         places.push_back(japanese ? japanesePlace(place) : chinesePlace(place));
-    for (const auto& [from, to] : addressesIn(text))
+    // Of as many lines, a token breaks best between its words, after an underscore or a slash, and keeps 140537-2
+    // whole.
+    for (const auto& [from, to] : tokensIn(text))
         for (qsizetype i = from + 1; i < to; ++i)
-            places[size_t(i)] = {addressBreaksBefore(text, i) ? 1'000 : 1'000'000, 0};
+            places[size_t(i)] = {tokenBreaksBefore(text, i, to) ? 1'000 : 1'000'000,
+                                 QStringView(u".-").contains(text[i - 1]) ? 1 : 0};
     return places;
 }
 
@@ -135,9 +155,14 @@ bool isDash(QChar c) {
     return c == u'—' || c == u'–';
 }
 
-/// Whether a one-letter word, a preposition or a conjunction, ends at `i`: it leads into the word after it.
+/// Whether a word that leads into the word after it ends at `i`: a one-letter preposition or conjunction, or the
+/// negation не or ни, which a line never leaves behind: Instagram / не установлен.
 bool isOneLetterWord(const QString& text, qsizetype i) {
-    return QStringView(u"вксуоиаяВКСУОИАЯ").contains(text[i]) && (i == 0 || !text[i - 1].isLetter());
+    const auto startsWord = [&](qsizetype at) { return at == 0 || !text[at - 1].isLetter(); };
+    if (QStringView(u"вксуоиаяВКСУОИАЯ").contains(text[i]) && startsWord(i))
+        return true;
+    return i > 0 && QStringView(u"нН").contains(text[i - 1]) && QStringView(u"еи").contains(text[i]) &&
+           startsWord(i - 1);
 }
 
 /// Whether a short abbreviation ends at `i`, such as эл. before почты.
@@ -150,6 +175,22 @@ bool isAbbreviation(const QString& text, qsizetype i, qsizetype next) {
     return i - first > 0 && i - first <= 2 && (first == 0 || text[first - 1].isSpace());
 }
 
+/// Whether the Korean particle whose two forms are written as (으)로 or (이)라는 begins at `i` after a word: a line may
+/// end before it where the word and its particle are wider than the line, and never inside it.
+bool isParticleMark(const QString& text, qsizetype i) {
+    return text[i] == u'(' && i > 0 && text[i - 1].isLetterOrNumber() && i + 1 < text.size() &&
+           text[i + 1].script() == QChar::Script_Hangul;
+}
+
+/// Whether the Turkish question particle begins at `i`, written apart from the word that it asks about and read with
+/// it: vazgeçilsin mi?, yapılsın mı?, emin misiniz?
+bool isQuestionParticle(const QString& text, qsizetype i) {
+    static const QRegularExpression particle(
+        R"(\Gm[iıuü](s[iıuü]n|s[iıuü]n[iıuü]z|d[iıuü]r|y[iıuü]m|y[iıuü]z)?(?![\p{L}]))");
+    return particle.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
+}
+
 /// A paragraph as the layout breaks it, and as it shows: the two are as long, one character for another.
 struct Prepared {
     QString laidOut;
@@ -157,58 +198,79 @@ struct Prepared {
 };
 
 /// The paragraph with a no-break space where a line may not break at a space: before a dash, which never begins a
-/// line, and in Russian after a one-letter word and inside эл. почты. Inside an e-mail address the places where it may
-/// break hold a zero-width space when `partAddresses` is set, and a hyphen is held to what follows it otherwise.
-Prepared prepared(const QString& paragraph, bool russian, bool partAddresses) {
-    const auto addresses = addressesIn(paragraph);
-    const auto insideAddress = [&](qsizetype i) {
-        return std::any_of(addresses.begin(), addresses.end(),
-                           [&](const auto& at) { return i > at.first && i < at.second; });
+/// line, and in Russian after a one-letter word and inside эл. почты. A token is held whole by word joiners, and when
+/// `partTokens` is set the places where it may break hold a zero-width space instead.
+Prepared prepared(const QString& paragraph, const QString& locale, bool partTokens) {
+    const bool russian = locale == u"ru_RU";
+    const bool turkish = locale == u"tr_TR";
+    const auto tokens = tokensIn(paragraph);
+    // The end of the token that holds the place before `i`, or -1; what follows a token without a space, as the
+    // particle in Pictures에, stays with it.
+    const auto tokenEnd = [&](qsizetype i) {
+        for (const auto& [from, to] : tokens)
+            if (i > from && (i < to || (i == to && !paragraph[i].isSpace())))
+                return to;
+        return qsizetype(-1);
     };
     Prepared text;
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        if (insideAddress(i) && partAddresses && addressBreaksBefore(paragraph, i))
+        if (const qsizetype end = tokenEnd(i); end >= 0)
+            text.laidOut += partTokens && i < end && tokenBreaksBefore(paragraph, i, end) ? zeroWidthSpace : wordJoiner;
+        else if (partTokens && isParticleMark(paragraph, i))
             text.laidOut += zeroWidthSpace;
-        else if (insideAddress(i) && paragraph[i - 1] == u'-')
-            text.laidOut += wordJoiner;
         text.shown.resize(text.laidOut.size(), wordJoiner);
         const bool holds =
             paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
             (isDash(paragraph[i + 1]) ||
-             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))));
+             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))) ||
+             (turkish && isQuestionParticle(paragraph, i + 1)));
         text.laidOut += holds ? QChar(QChar::Nbsp) : paragraph[i];
         text.shown += paragraph[i];
     }
     return text;
 }
 
-/// The lines as a wrapping text item breaks them, at spaces or anywhere, and whether one of them ends inside an
-/// address, which is then too wide for any line.
+/// The lines as a wrapping text item breaks them, at spaces or anywhere, and whether one of them ends inside a
+/// token, which is then too wide for any line.
 std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, double width) {
-    const auto addresses = addressesIn(QString(text.shown).remove(wordJoiner));
+    const QString whole = QString(text.shown).remove(wordJoiner);
+    const auto tokens = tokensIn(whole);
     QTextLayout layout(text.laidOut, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
     QStringList lines;
-    bool partsAddress = false;
+    bool partsToken = false;
     qsizetype shown = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         const QString part = text.shown.mid(line.textStart(), line.textLength()).remove(wordJoiner);
         shown += part.size();
-        for (const auto& [from, to] : addresses)
-            partsAddress = partsAddress || (shown > from && shown < to);
+        // A line that ends at a token's end parts it from what is held to it, as 에 in Pictures에.
+        for (const auto& [from, to] : tokens)
+            partsToken =
+                partsToken ||
+                (shown > from && (shown < to || (shown == to && shown < whole.size() && !whole[shown].isSpace())));
+        // A word too wide for any line is cut anywhere, inside the particle after it too: Konstantinopoulou(으 / )로.
+        if (shown > 0 && shown < whole.size() && !whole[shown - 1].isSpace() && !whole[shown].isSpace()) {
+            qsizetype end = shown;
+            while (end < whole.size() && !whole[end].isSpace())
+                ++end;
+            for (qsizetype i = shown - 1; i >= 0 && !whole[i].isSpace(); --i)
+                partsToken = partsToken || (i < end && isParticleMark(whole, i));
+            for (qsizetype i = shown; i < end; ++i)
+                partsToken = partsToken || isParticleMark(whole, i);
+        }
         lines << part.trimmed();
     }
     layout.endLayout();
-    return {lines, partsAddress};
+    return {lines, partsToken};
 }
 
-QStringList spacedLines(const QString& paragraph, const QFont& font, double width, bool russian) {
-    const auto [whole, partsAddress] = anyLines(prepared(paragraph, russian, false), font, width);
-    return partsAddress ? anyLines(prepared(paragraph, russian, true), font, width).first : whole;
+QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
+    const auto [whole, partsToken] = anyLines(prepared(paragraph, locale, false), font, width);
+    return partsToken ? anyLines(prepared(paragraph, locale, true), font, width).first : whole;
 }
 
 } // namespace
@@ -220,6 +282,6 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width) {
         if (locale == u"ja_JP" || locale == u"zh_TW")
             lines << ideographLines(paragraph, font, width, locale == u"ja_JP");
         else
-            lines << spacedLines(paragraph, font, width, locale == u"ru_RU");
+            lines << spacedLines(paragraph, font, width, locale);
     return lines;
 }

@@ -7,8 +7,10 @@
 /// line is wider than `width` unless one word alone is. Japanese texts of the installed bundle end a line between two
 /// phrases where they can, else between the words of a phrase, else wherever the rules of Japanese line breaking allow,
 /// never leave a letter alone, and of the settings with fewest lines take the one that breaks after 、 or 。 most.
-/// Chinese ones take fewest lines, then break between words, and end on two letters at least; the ellipsis of both is
-/// the centred one of their script. Other texts break as a wrapping text item breaks them, at spaces or anywhere, but
-/// never before a dash, and in Russian never after a one-letter word. An e-mail address breaks only if no line holds
-/// it, after a dot, a hyphen or an underscore or before the @.
+/// Chinese ones take fewest lines, then break between words and after a comma or a stop where they can, and end on two
+/// letters at least; the ellipsis of both is the centred one of their script. Other texts break as a wrapping text item
+/// breaks them, at spaces or anywhere, but never before a dash, in Russian never after a one-letter word or не, and in
+/// Turkish never before the question particle mi. A token that no space parts, such as an e-mail address, a file's
+/// name, a path or a link, breaks only if no line holds it, after a dot, a hyphen, an underscore or a slash or before
+/// the @.
 QStringList wrappedLines(const QString& text, const QFont& font, double width);

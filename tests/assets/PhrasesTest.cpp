@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QGlyphRun>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <gmock/gmock.h>
 
 namespace {
@@ -47,6 +49,8 @@ struct Wrapping {
     double ems;
     /// Separated by " / ".
     std::string lines;
+    /// What a user's own values fill the message's parameters with.
+    std::vector<QString> arguments = {};
 
     friend void PrintTo(const Wrapping& wrapping, std::ostream* out) {
         *out << wrapping.locale << ' ' << wrapping.key << ' ' << wrapping.ems;
@@ -57,8 +61,10 @@ class Wraps : public testing::TestWithParam<Wrapping> {};
 
 // Japanese keeps its phrases together, and parts a phrase that no line holds between its words; of the settings with
 // fewest lines it takes the one that breaks after 、 or 。, and a line does not end short between two long ones.
-// Chinese takes fewest lines, breaking between words, and keeps a word on the last line with its stop. Korean breaks
-// at its spaces; Russian never ends a line on a one-letter word or begins one with a dash. The message box's tests
+// Chinese takes fewest lines, breaking between words and after a comma where it can, and keeps a word on the last line
+// with its stop. Korean breaks at its spaces, and before (으)로 where a name and it are wider than a line; Russian
+// never ends a line on a one-letter word or не or begins one with a dash, and Turkish none with its question particle.
+// A file's name breaks only between its parts, and a particle after it or a name stays with it. The message box's tests
 // hold the toasts that a new user meets first.
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, Wraps,
@@ -76,11 +82,34 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"ja_JP", "rate_thanks", question, "応援ありがとう / ございます！"},
         Wrapping{"ja_JP", "help_pinch", question, "2本の指または / マウスホイールで / 拡大・縮小します"},
         Wrapping{"ja_JP", "device_consent_question", toast, "%1 として Zolvani に / ログインしますか？"},
-        Wrapping{"zh_TW", "help_collage_swap", question, "拖曳選取的相片即可 / 移動，拖到其他格子 / 即可互換"},
+        Wrapping{"ja_JP",
+                 "device_consent_question",
+                 question,
+                 "Alexandra / Konstantinopoulou / として Zolvani に / ログインしますか？",
+                 {"Alexandra Konstantinopoulou"}},
+        Wrapping{"ja_JP",
+                 "picture_saved_as",
+                 question,
+                 "Zolvani_20240320_ / 140537-2.jpgとして / Picturesに / 保存しました。",
+                 {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
+        Wrapping{"zh_TW", "help_collage_swap", question, "拖曳選取的 / 相片即可移動， / 拖到其他格子即可互換"},
+        Wrapping{"zh_TW", "picture_too_large", question, "這張相片太大， / 無法開啟。"},
+        Wrapping{"zh_TW",
+                 "device_no_photos_hint",
+                 question,
+                 "請將相片 / 複製到 /home/ / alexandra/Pictures， / 或查看其他資料夾。",
+                 {"/home/alexandra/Pictures"}},
         Wrapping{"zh_TW", "password_min_chars", question, "密碼至少需要 6 個 / 字元。"},
         Wrapping{"ko_KR", "help_collage_swap", toast,
                  "선택한 사진을 드래그해 / 옮기고, 다른 칸에 놓으면 서로 / 바뀝니다"},
+        Wrapping{"ko_KR",
+                 "device_consent_question",
+                 question,
+                 "Alexandra / Konstantinopoulou / (으)로 Zolvani에 / 로그인할까요?",
+                 {"Alexandra Konstantinopoulou"}},
+        Wrapping{"tr_TR", "rate_enjoying", question, "Uygulamayı / beğendin mi?"},
         Wrapping{"ru_RU", "add_to_favorites", question, "Добавить / в избранное"},
+        Wrapping{"ru_RU", "instagram_not_install", question, "Instagram / не установлен."},
         Wrapping{"ru_RU", "tavinne_promotion", question,
                  "Попробуйте / Tavinne — ещё одно / приложение от / создателей Zolvani."},
         Wrapping{"ru_RU", "email_and_password_is_incorrect", toast, "Неверный адрес / эл. почты или пароль."},
@@ -88,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(Wraps, BetweenWhatAReaderKeepsTogether) {
     Texts::install(GetParam().locale);
-    EXPECT_EQ(linesOf(qtTrId(GetParam().key), GetParam().ems).join(" / ").toStdString(), GetParam().lines);
+    QString message = qtTrId(GetParam().key);
+    for (const QString& argument : GetParam().arguments)
+        message = message.arg(argument);
+    EXPECT_EQ(linesOf(message, GetParam().ems).join(" / ").toStdString(), GetParam().lines);
 }
 
 TEST(Phrases, AWordWiderThanTheLineBreaksWhereTheRulesAllow) {
@@ -109,12 +141,26 @@ TEST(Phrases, KeepWhatBelongsTogether) {
     EXPECT_THAT(placesInside("%1 / %2 枚を選択中", 5, 9), testing::Each(LineBreak::Never));
     EXPECT_THAT(placesInside("「写真」を保存", 0, 2), testing::Each(LineBreak::Never));
     EXPECT_THAT(placesInside("%1 として Zolvani に", 13, 16), testing::Each(LineBreak::Never));
+    // A particle of more than one word is one, after a word or a name's last letter alike.
+    for (const QString particle : {"として", "について", "に対して", "のために", "によって", "にとって"})
+        for (const QString before : {"写真", "Zolvani_2.jpg", "Alexandra "}) {
+            EXPECT_THAT(placesInside(before + particle + "保存", before.size(), before.size() + particle.size()),
+                        testing::Each(LineBreak::Never))
+                << qPrintable(before + particle);
+            EXPECT_GE(japaneseLineBreaks(before + particle + "保存")[size_t(before.size() + particle.size())],
+                      LineBreak::Phrase)
+                << qPrintable(before + particle);
+        }
     // So does 以上 after them.
     EXPECT_THAT(placesInside("6文字以上に", 0, 5), testing::Each(testing::Lt(LineBreak::Word)));
     // A verb or an adjective before a noun, and a prefix after a word, end or begin a phrase.
     EXPECT_GE(japaneseLineBreaks("チームが贈るアプリ")[6], LineBreak::Phrase);
     EXPECT_GE(japaneseLineBreaks("有効なメール")[3], LineBreak::Phrase);
     EXPECT_GE(japaneseLineBreaks("もう一度お試し")[4], LineBreak::Phrase);
+    // The kana after a kanji are the rest of its verb, unless they are a verb of their own: 読み込めません against
+    // 保存できません.
+    EXPECT_LT(japaneseLineBreaks("一部しか読み込めません")[7], LineBreak::Word);
+    EXPECT_EQ(japaneseLineBreaks("保存できません")[2], LineBreak::Word);
 }
 
 /// The lines of every Japanese message in the message box, with what a reader would set against each.
@@ -185,7 +231,12 @@ QStringList messageIds(const QString& locale) {
 // message takes no more lines than its phrases need.
 TEST(Phrases, LinesEndBetweenThePhrasesOfAReader) {
     Texts::install("ja_JP");
-    const std::pair<const char*, const char*> messages[] = {
+    struct Split {
+        const char* id;
+        const char* phrases;
+        std::vector<QString> arguments = {};
+    };
+    const Split messages[] = {
         {"tavinne_promotion", "Zolvaniの|開発チームが|贈る|アプリ、|Tavinneを|お試しください。"},
         {"error_try_again", "問題が|発生しました。|もう一度|お試しください。"},
         {"password_min_chars", "パスワードは|6文字以上に|してください。"},
@@ -199,18 +250,30 @@ TEST(Phrases, LinesEndBetweenThePhrasesOfAReader) {
         {"rate_request", "評価は|すぐに|終わり、|ほかの|人が|アプリを|見つける|助けに|なります。"},
         {"help_effects", "選んだ|エフェクトを|もう一度|タップすると、|強さの|調整や|部分塗りが|できます"},
         {"device_consent_detail", "Zolvani は|公開プロフィール、|メールアドレス、|写真を|受け取ります。"},
+        {"device_consent_question", "Mai Sato として |Zolvani に|ログインしますか？", {"Mai Sato"}},
+        {"picture_saved_as", "IMG_0001.jpgとして|Picturesに|保存しました。", {"IMG_0001.jpg", "Pictures"}},
+        {"unsaved_changes", "保存していない|変更を|破棄しますか？"},
+        {"picture_copied", "画像を|クリップボードに|コピーしました。"},
+        {"picture_too_large", "この|写真は|大きすぎるため|開けません。"},
+        {"picture_incomplete", "この|写真は|不完全です。|一部しか|読み込めませんでした。"},
+        {"picture_not_saved_folder_locked", "保存できませんでした。|フォルダに|書き込めません。"},
     };
-    for (const auto& [id, split] : messages) {
+    for (const auto& [id, split, arguments] : messages) {
         const QStringList phrases = QString(split).split('|');
-        ASSERT_EQ(phrases.join(""), QString(qtTrId(id)).remove(wordJoiner).replace(QChar::Nbsp, u' ')) << id;
+        QString message = qtTrId(id);
+        for (const QString& argument : arguments)
+            message = message.arg(argument);
+        ASSERT_EQ(phrases.join(""), QString(message).remove(wordJoiner).replace(QChar::Nbsp, u' ')) << id;
         for (const double ems : {toast, question}) {
-            const QStringList lines = linesOf(qtTrId(id), ems);
+            const QStringList lines = linesOf(message, ems);
             const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
-            // The phrases that each line fills, a line wherever the next phrase would not fit.
+            // The phrases that each line fills, a line wherever the next phrase would not fit, and a phrase wider
+            // than a line on lines of its own.
             int needed = 1;
             QString filled;
             for (const QString& phrase : phrases) {
                 needed += !filled.isEmpty() && widthOf((filled + phrase).trimmed()) > ems * em ? 1 : 0;
+                needed += int(std::ceil(widthOf(phrase.trimmed()) / (ems * em))) - 1;
                 filled = widthOf((filled + phrase).trimmed()) > ems * em ? phrase : filled + phrase;
             }
             EXPECT_LE(lines.size(), needed) << qPrintable(where);
@@ -254,7 +317,8 @@ TEST(Phrases, EveryChineseMessageKeepsItsWordsWhole) {
         }
 }
 
-// No line of a Russian message ends on a one-letter preposition or conjunction or on эл., and none begins with a dash.
+// No line of a Russian message ends on a one-letter preposition or conjunction, on не or on эл., and none begins with
+// a dash.
 TEST(Phrases, EveryRussianMessageHoldsItsShortWordsToTheNext) {
     Texts::install("ru_RU");
     for (const QString& id : messageIds("ru_RU"))
@@ -265,31 +329,78 @@ TEST(Phrases, EveryRussianMessageHoldsItsShortWordsToTheNext) {
                 const QString last = lines[i].split(' ').constLast();
                 EXPECT_FALSE(last.size() == 1 && last.front().isLetter()) << qPrintable(where);
                 EXPECT_NE(last, "эл.") << qPrintable(where);
+                EXPECT_NE(last.toLower(), "не") << qPrintable(where);
                 EXPECT_FALSE(lines[i + 1].startsWith(u'—') || lines[i + 1].startsWith(u'–')) << qPrintable(where);
             }
         }
 }
 
-// An address wider than a line breaks only after a dot, a hyphen or an underscore or before the @; one that a line
-// holds stays whole, in every script.
-TEST(Phrases, AnAddressBreaksBetweenItsParts) {
-    const QString longAddress = "mariko.yamamoto-photography_studio@zolvani-example.co.jp";
-    for (const char* locale : {"ja_JP", "zh_TW", "de_DE", "ru_RU", "en_US"})
-        for (const QString& address : {longAddress, QString("mai@zolvani.jp")}) {
+// No line of a Turkish question begins with its particle, which a reader takes with the word before it.
+TEST(Phrases, EveryTurkishQuestionKeepsItsParticle) {
+    Texts::install("tr_TR");
+    const QRegularExpression particle("^m[iıuü](s[iıuü]n|s[iıuü]n[iıuü]z)?(?!\\p{L})");
+    for (const QString& id : messageIds("tr_TR"))
+        for (const double ems : {toast, question}) {
+            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
+            for (const QString& line : lines.sliced(1))
+                EXPECT_FALSE(particle.match(line).hasMatch())
+                    << qPrintable(id + QString(" %1: ").arg(ems) + lines.join(" / "));
+        }
+}
+
+// A token that no space parts, an e-mail address, a file's name or a folder's path, breaks only where it is wider than
+// a line: after a dot, a hyphen, an underscore or a slash or before the @, never before a file's extension or a
+// domain's last part alone; one that a line holds stays whole, and so does what follows it without a space, in every
+// script.
+TEST(Phrases, ATokenBreaksBetweenItsParts) {
+    struct Token {
+        const char* key;
+        QString value;
+        QString other = {};
+    };
+    const Token tokens[] = {
+        {"an_email_has_been_sent_to", "mariko.yamamoto-photography_studio@zolvani-example.co.jp"},
+        {"an_email_has_been_sent_to", "mai@zolvani.jp"},
+        {"picture_saved_as", "Zolvani_20240320_140537-2.jpg", "Pictures"},
+        {"picture_saved_as", "IMG_0001.jpg", "Pictures"},
+        {"device_no_photos_hint", "/home/alexandra/Pictures"},
+        {"device_no_photos_hint", "/home/mai"},
+    };
+    for (const char* locale : {"ja_JP", "zh_TW", "ko_KR", "de_DE", "ru_RU", "en_US"})
+        for (const auto& [key, token, other] : tokens) {
             Texts::install(locale);
-            const QString message = qtTrId("an_email_has_been_sent_to").arg(address);
-            const QStringList lines = linesOf(message, toast);
-            const QString where = locale + QString(": ") + lines.join(" / ");
-            const qsizetype start = lines.join("").remove(' ').indexOf(address);
-            ASSERT_GE(start, 0) << qPrintable(where);
-            qsizetype at = 0;
-            for (const QString& line : lines.first(lines.size() - 1)) {
-                at += QString(line).remove(' ').size();
-                const qsizetype inside = at - start;
-                if (inside > 0 && inside < address.size()) {
-                    EXPECT_GT(widthOf(address), toast * em) << qPrintable(where);
-                    EXPECT_TRUE(QString("._-").contains(address[inside - 1]) || address[inside] == u'@')
-                        << qPrintable(where);
+            QString message = qtTrId(key).arg(token);
+            if (!other.isEmpty())
+                message = message.arg(other);
+            const QString shown = QString(message).remove(wordJoiner).remove(' ').replace(QChar::Nbsp, "");
+            // The token with what no line parts from it: a one-letter word before it, a particle or a stop after it.
+            const QString plain = QString(message).remove(wordJoiner).replace(QChar::Nbsp, u' ');
+            qsizetype from = plain.indexOf(token);
+            qsizetype to = from + token.size();
+            if (from >= 2 && plain[from - 1] == u' ' && (from == 2 || plain[from - 3] == u' '))
+                from -= 2;
+            if (to < plain.size() && plain[to] != u' ')
+                ++to;
+            else if (to + 1 < plain.size() && plain[to + 1].script() == QChar::Script_Hiragana)
+                to += 2;
+            const QString held = plain.mid(from, to - from);
+            for (const double ems : {toast, question}) {
+                const QStringList lines = linesOf(message, ems);
+                const QString where = locale + QString(" %1: ").arg(ems) + lines.join(" / ");
+                const qsizetype start = lines.join("").remove(' ').indexOf(token);
+                ASSERT_GE(start, 0) << qPrintable(where);
+                qsizetype at = 0;
+                for (const QString& line : lines.first(lines.size() - 1)) {
+                    at += QString(line).remove(' ').size();
+                    const qsizetype inside = at - start;
+                    if (inside > 0 && inside < token.size()) {
+                        EXPECT_GT(widthOf(held), ems * em) << qPrintable(where);
+                        EXPECT_TRUE(QString("._-/").contains(token[inside - 1]) || token[inside] == u'@')
+                            << qPrintable(where);
+                        EXPECT_NE(token.mid(inside), token.section('.', -1)) << qPrintable(where);
+                    }
+                    const bool spaceAfter = message.indexOf(token + ' ') >= 0 || message.endsWith(token);
+                    EXPECT_FALSE(inside == token.size() && !spaceAfter && shown[at].isLetter()) << qPrintable(where);
                 }
             }
         }
