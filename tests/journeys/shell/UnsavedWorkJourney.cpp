@@ -263,6 +263,9 @@ TEST_F(UnsavedOnline, AnUploadKeepsThePhotoUntilTheNextChange) {
     pressKey(Qt::Key_Return);
     ASSERT_TRUE(confirms("Your photo has been saved."));
     ASSERT_EQ(service->uploads().size(), 1);
+    // The sheet closes on the server's answer, which takes real time.
+    ASSERT_TRUE(eventually([&] { return !sees("saveMenu"); }));
+    settle();
     back();
     back();
     EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
