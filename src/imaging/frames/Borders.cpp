@@ -74,7 +74,9 @@ Image squareFit(const Image& photo, QRgb colour, QSizeF whole) {
     whole = whole.isValid() ? whole : QSizeF(photo.size());
     const double longer = std::max(whole.width(), whole.height());
     const double factor = std::min(whole.width(), whole.height()) / longer;
-    const int side = std::min(photo.width(), photo.height());
+    // The square's side rounded to whole pixels: on a display copy whose shorter side the fit cut short, a pixel
+    // longer than that side, so that the preview holds the saved square and keeps its scale when shown in its place.
+    const int side = roundHalfUp(std::min(whole.width(), whole.height()));
     const QPointF bars((longer - whole.width()) / 2, (longer - whole.height()) / 2);
     // The photo's edges seldom fall on a pixel's edge and are drawn to a part of one. On a display copy the copy's
     // last pixels continue into what the fit cut from it, up to the photo's edge.
