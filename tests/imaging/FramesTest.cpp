@@ -290,11 +290,16 @@ TEST(Frames, ASavedFrameShowsThePhotoWhereItsPreviewDid) {
                     continue;
                 const std::optional<double> share = FramesAction::startShare(fit.size, row);
                 row.isBig = false;
-                const double shown = blueFrom(FramesAction::drawnFor(display, row, fit, share), down);
+                const Image preview = FramesAction::drawnFor(display, row, fit, share);
                 row.isBig = true;
-                const double saved = blueFrom(FramesAction::drawnFor(photo, row, fit, share), down);
-                EXPECT_NEAR(saved, shown * fit.scale, photoPixelsApart.at(row.method))
-                    << qPrintable(row.name) << (down ? " down " : " across ") << nameOf(size);
+                const Image full = FramesAction::drawnFor(photo, row, fit, share);
+                const std::string where = row.name.toStdString() + (down ? " down " : " across ") + nameOf(size);
+                EXPECT_NEAR(blueFrom(full, down), blueFrom(preview, down) * fit.scale, photoPixelsApart.at(row.method))
+                    << where;
+                // Shown in the saved square's place, the preview's is drawn at the fit's scale to half a pixel.
+                if (row.method == FrameMethod::SquareFit) {
+                    EXPECT_NEAR(preview.width() * fit.scale, full.width(), fit.scale / 2) << where;
+                }
             }
         }
     }
