@@ -270,12 +270,17 @@ double blueFrom(const Image& card, bool down) {
 // The saved frame shows the photo where its preview did at the fit's scale. A card shows the photo's own pixels nearest
 // to its preview's window, and lays them on the card with one rounding to the photo's whole pixels, of the window's
 // place on the photo and of its corner on the card together, so within half a pixel of the photo; a frame that shrinks
-// the photo takes its pixels from where the preview's fall, to a hair.
+// the photo takes its pixels from where the preview's fall, to a hair. So does the square, whose photo begins part of
+// the way into a pixel of white, which the red share reads a little high: within a quarter of a pixel of the photo. A
+// photo with odd sides, whose display copy the fit cuts short of its square, is among them.
 TEST(Frames, ASavedFrameShowsThePhotoWhereItsPreviewDid) {
     const std::map<FrameMethod, double> photoPixelsApart = {
         {FrameMethod::PolaroidNew, 0.55}, {FrameMethod::PolaroidAcpect, 0.55}, {FrameMethod::Rounded, 0.1},
-        {FrameMethod::DropShadow, 0.1},   {FrameMethod::BasicBorder, 0.1},     {FrameMethod::Postage, 0.1}};
-    for (const QSize size : workingPhotoSizes()) {
+        {FrameMethod::DropShadow, 0.1},   {FrameMethod::BasicBorder, 0.1},     {FrameMethod::Postage, 0.1},
+        {FrameMethod::SquareFit, 0.25}};
+    std::vector<QSize> sizes = workingPhotoSizes();
+    sizes.push_back(workingPhotoSize() - QSize(1, 1));
+    for (const QSize size : sizes) {
         const DisplayFit fit = displayFitIn(size, displayBox);
         for (const bool down : {true, false}) {
             const Image photo = redThenBlue(size, down, (down ? size.height() : size.width()) / 2 + 7);
@@ -285,11 +290,16 @@ TEST(Frames, ASavedFrameShowsThePhotoWhereItsPreviewDid) {
                     continue;
                 const std::optional<double> share = FramesAction::startShare(fit.size, row);
                 row.isBig = false;
-                const double shown = blueFrom(FramesAction::drawnFor(display, row, fit, share), down);
+                const Image preview = FramesAction::drawnFor(display, row, fit, share);
                 row.isBig = true;
-                const double saved = blueFrom(FramesAction::drawnFor(photo, row, fit, share), down);
-                EXPECT_NEAR(saved, shown * fit.scale, photoPixelsApart.at(row.method))
-                    << qPrintable(row.name) << (down ? " down " : " across ") << nameOf(size);
+                const Image full = FramesAction::drawnFor(photo, row, fit, share);
+                const std::string where = row.name.toStdString() + (down ? " down " : " across ") + nameOf(size);
+                EXPECT_NEAR(blueFrom(full, down), blueFrom(preview, down) * fit.scale, photoPixelsApart.at(row.method))
+                    << where;
+                // Shown in the saved square's place, the preview's is drawn at the fit's scale to half a pixel.
+                if (row.method == FrameMethod::SquareFit) {
+                    EXPECT_NEAR(preview.width() * fit.scale, full.width(), fit.scale / 2) << where;
+                }
             }
         }
     }

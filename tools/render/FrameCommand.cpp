@@ -18,10 +18,14 @@ FrameEntry drawnOn(QSize photo, FrameEntry row) {
 
 } // namespace
 
+Image framedAtStart(const Image& source, const FrameEntry& row, const DisplayFit& display) {
+    FrameEntry drawn = row;
+    drawn.isBig = source.size() != display.size;
+    return FramesAction::drawnFor(source, drawn, display, FramesAction::startShare(display.size, row));
+}
+
 Image framedAtStart(const Image& photo, const FrameEntry& row) {
-    const DisplayFit display = displayFitOf(photo.size());
-    return FramesAction::drawnFor(photo, drawnOn(photo.size(), row), display,
-                                  FramesAction::startShare(display.size, row));
+    return framedAtStart(photo, row, displayFitOf(photo.size()));
 }
 
 double photoScaleAtStart(QSize photo, const FrameEntry& row) {

@@ -66,8 +66,8 @@ void measureLikeness(const QStringList& arguments) {
                {folder, "effects"});
     }
     for (const FrameEntry& row : frameCatalogue()) {
-        const Image preview = framedAtStart(display, row);
-        const Image full = framedAtStart(photo, row);
+        const Image preview = framedAtStart(display, row, fit);
+        const Image full = framedAtStart(photo, row, fit);
         report(row.name, preview, full, savedPerPreviewPixel(row, preview.size(), full.size(), scale),
                scaleOf(row, photo.size()), {folder, "frames"});
     }

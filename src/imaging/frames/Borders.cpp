@@ -70,17 +70,20 @@ Image basicBorder(const Image& photo, double amount, QRgb colour, QSize shown, d
     return flattened(onCanvas(reduced, photo), colour);
 }
 
-Image squareFit(const Image& photo, QRgb colour) {
-    const int side = std::min(photo.width(), photo.height());
-    const int longer = std::max(photo.width(), photo.height());
-    const QSize square(side, side);
-    const QPointF bars((longer - photo.width()) / 2.0, (longer - photo.height()) / 2.0);
-    const double scale = squareFitScale(photo.size());
-    // The photo's edges seldom fall between two pixels.
-    const Image covered = painted(square, [&](QPainter& painter) {
-        painter.fillRect(QRectF(bars * scale, QSizeF(photo.size()) * scale), Qt::black);
-    });
-    return flattened(masked(stretched(photo, square, {-bars, QSizeF(longer, longer)}), covered), colour);
+Image squareFit(const Image& photo, QRgb colour, QSizeF whole) {
+    whole = whole.isValid() ? whole : QSizeF(photo.size());
+    const double longer = std::max(whole.width(), whole.height());
+    const double factor = std::min(whole.width(), whole.height()) / longer;
+    // The square's side rounded to whole pixels: on a display copy whose shorter side the fit cut short, a pixel
+    // longer than that side, so that the preview holds the saved square and keeps its scale when shown in its place.
+    const int side = roundHalfUp(std::min(whole.width(), whole.height()));
+    const QPointF bars((longer - whole.width()) / 2, (longer - whole.height()) / 2);
+    // The photo's edges seldom fall on a pixel's edge and are drawn to a part of one. On a display copy the copy's
+    // last pixels continue into what the fit cut from it, up to the photo's edge.
+    const Image covered = painted(
+        {side, side}, [&](QPainter& painter) { painter.fillRect(QRectF(bars * factor, whole * factor), Qt::black); });
+    const QRectF part(-bars, QSizeF(side, side) / factor);
+    return flattened(masked(stretched(photo, {side, side}, part), covered), colour);
 }
 
 double basicBorderScale(QSize photo, double amount) {

@@ -17,8 +17,10 @@ Image roundedCorner(const Image& photo, double radius, QSize shown = {}, double 
 Image zvDropShadow(const Image& photo, double blur, QSize shown = {}, double scale = 1);
 /// The photo fitted into a box that is `amount` pixels narrower and lower, on a colour.
 Image basicBorder(const Image& photo, double amount, QRgb colour, QSize shown = {}, double scale = 1);
-/// The photo fitted into the square of its shorter side, on a colour.
-Image squareFit(const Image& photo, QRgb colour);
+/// The photo fitted into the square of its shorter side, on a colour. On a display copy, `whole` is the photo's size
+/// in the copy's pixels (none: the copy's own): the square and the photo in it are laid out as on the photo, at the
+/// fit's scale, and the square's side is the photo's shorter side at that scale, to the nearest pixel.
+Image squareFit(const Image& photo, QRgb colour, QSizeF whole = {});
 
 /// How many of the result's pixels each of these gives to one of the photo's.
 constexpr double roundedScale = 0.9;

@@ -33,9 +33,10 @@ WindowRange oblongWindowRange(double width, double height, double ratio) {
     return inPixels(room / 2, room);
 }
 
-/// The row drawn on the photo, whose display copy has `shown` pixels; a card shows the photo's window `area`, `shift`
-/// of the photo's pixels from the preview's.
-Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, QSize shown, double scale,
+/// The row drawn on the photo, whose display copy has `shown` pixels; on a display copy, `whole` is the working photo's
+/// size in the copy's pixels (none: the photo's own). A card shows the photo's window `area`, `shift` of the photo's
+/// pixels from the preview's.
+Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, QSize shown, double scale, QSizeF whole = {},
             QPointF shift = {}) {
     const double amount = row.amount.value_or(row.startAmount());
     switch (row.method) {
@@ -49,7 +50,7 @@ Image drawn(const Image& photo, const FrameEntry& row, const QRect& area, QSize 
     case FrameMethod::Rounded: return roundedCorner(photo, amount * scale, shown, scale);
     case FrameMethod::BasicBorder: return basicBorder(photo, amount * scale, row.borderColor, shown, scale);
     case FrameMethod::DropShadow: return zvDropShadow(photo, amount * scale, shown, scale);
-    case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue);
+    case FrameMethod::SquareFit: return squareFit(photo, row.isColorValue, whole);
     }
     return {};
 }
@@ -97,7 +98,8 @@ Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, const D
     // of another size, where the fit cut the display copy's sides to whole pixels.
     const QRect shown = cardWindow(display.size, row, position);
     const QRect area = onPhoto(shown, scale, source.size());
-    return drawn(source, row, area, display.size, scale, QPointF(area.topLeft()) - QPointF(shown.topLeft()) * scale);
+    return drawn(source, row, area, display.size, scale, display.photoOn(source.size()),
+                 QPointF(area.topLeft()) - QPointF(shown.topLeft()) * scale);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {
