@@ -18,8 +18,21 @@ QString coverOf(const QString& path) {
 
 } // namespace
 
+void ThumbnailView::setSide(int side) {
+    m_side = side;
+    if (isComponentComplete())
+        read();
+}
+
 void ThumbnailView::componentComplete() {
     ImageView::componentComplete();
+    read();
+}
+
+void ThumbnailView::read() {
+    if (m_isRead || m_side <= 0)
+        return;
+    m_isRead = true;
     const auto read = [path = m_path, box = QSize(m_side, m_side) * widestCoveredShape] {
         return StatusEvent{.code = Status::ok, .image = readPhoto(coverOf(path), box)};
     };

@@ -6,9 +6,10 @@
 class ThumbnailView : public ImageView {
     Q_OBJECT
     QML_ELEMENT
-    /// These two are read once, when the item is complete. `side` is in pixels.
+    /// The photo is read once, when the item is complete and `side`, in pixels, is known. A tile of a grid learns its
+    /// side only after it is complete, and reading before that would decode the whole photo.
     Q_PROPERTY(QString path MEMBER m_path)
-    Q_PROPERTY(int side MEMBER m_side)
+    Q_PROPERTY(int side READ side WRITE setSide)
     Q_PROPERTY(State status MEMBER m_status NOTIFY statusChanged)
 
 public:
@@ -17,6 +18,9 @@ public:
 
     using ImageView::ImageView;
 
+    int side() const { return m_side; }
+    void setSide(int side);
+
 signals:
     void statusChanged();
 
@@ -24,7 +28,10 @@ protected:
     void componentComplete() override;
 
 private:
+    void read();
+
     QString m_path;
     int m_side = 0;
     State m_status = Loading;
+    bool m_isRead = false;
 };

@@ -1,5 +1,6 @@
 #include "DeviceJourney.h"
 #include "desktop/extensions/AndroidExtension.h"
+#include "desktop/screens/ThumbnailView.h"
 #include "platform/Files.h"
 #include "support/RawFixture.h"
 
@@ -42,6 +43,30 @@ TEST_F(Picking, APhotoIsFoundInAFolderAndBackLeadsOutStepByStep) {
     EXPECT_TRUE(sees("All Photos"));
     back();
     EXPECT_TRUE(answer().isCancel());
+}
+
+// The first tiles of a grid are made before the grid knows its width; a photo read then would be read whole.
+TEST_F(Picking, EveryTileOfTheGalleryReadsOnlyAThumbnail) {
+    for (const QString name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        addPhoto(name, quarters({2400, 1800}));
+    start();
+    openGalleryForOne();
+    settle();
+    QList<ThumbnailView*> tiles;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (auto* tile = qobject_cast<ThumbnailView*>(item))
+            tiles.append(tile);
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(stage->layer(Stage::Layer::Device));
+    ASSERT_EQ(tiles.size(), 4);
+    for (const ThumbnailView* tile : tiles) {
+        ASSERT_TRUE(eventually([tile] { return tile->property("status").toInt() == ThumbnailView::Ready; }));
+        const int side = tile->property("side").toInt();
+        EXPECT_GT(side, 0);
+        EXPECT_LE(tile->image().width(), 2 * side) << side;
+    }
 }
 
 TEST_F(Picking, AnEmptyGalleryExplainsItselfAndLeadsToOtherFolders) {
