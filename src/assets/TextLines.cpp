@@ -94,8 +94,8 @@ Place japanesePlace(LineBreak place) {
 Place chinesePlace(LineBreak place) {
     switch (place) {
     case LineBreak::Never: return {1'000'000, 0};
-    case LineBreak::Letter:
-    case LineBreak::Word: return {0, 10};
+    case LineBreak::Letter: return {0, 10};
+    case LineBreak::Word: return {0, 3};
     case LineBreak::Phrase: return {0, 1};
     case LineBreak::Stop: return {};
     }
