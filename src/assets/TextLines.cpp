@@ -56,9 +56,8 @@ QList<std::pair<qsizetype, qsizetype>> tokensIn(const QString& text) {
 bool tokenBreaksBefore(const QString& text, qsizetype i, qsizetype from, qsizetype end) {
     if (text[i] == u'@')
         return true;
-    if (!text[i].isLetterOrNumber() || std::none_of(text.begin() + from, text.begin() + i, [](QChar c) {
-            return c.isLetterOrNumber();
-        }))
+    if (!text[i].isLetterOrNumber() ||
+        std::none_of(text.begin() + from, text.begin() + i, [](QChar c) { return c.isLetterOrNumber(); }))
         return false;
     if (QStringView(u"_/").contains(text[i - 1]))
         return true;
@@ -179,8 +178,8 @@ QStringView wordEndingAt(const QString& text, qsizetype i) {
 /// Whether a Russian word that leads into the word after it ends at `i`: a preposition or a conjunction of up to three
 /// letters, or the negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
 bool leadsIntoTheNext(const QString& text, qsizetype i) {
-    static const QStringList words{"в",  "к",  "с",  "у",  "о",  "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
-                                   "со", "об", "от", "до", "из", "на",  "по",  "за",  "но",  "да",  "для", "без",
+    static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
+                                   "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
                                    "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
     const QStringView word = wordEndingAt(text, i);
     return !word.isEmpty() && words.contains(word.toString().toLower());
@@ -250,8 +249,8 @@ Prepared prepared(const QString& paragraph, const QString& locale, bool partToke
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
         const auto [from, end] = tokenAt(i);
         if (end >= 0)
-            text.laidOut += partTokens && i < end && tokenBreaksBefore(paragraph, i, from, end) ? zeroWidthSpace
-                                                                                                : wordJoiner;
+            text.laidOut +=
+                partTokens && i < end && tokenBreaksBefore(paragraph, i, from, end) ? zeroWidthSpace : wordJoiner;
         else if (partTokens && isParticleMark(paragraph, i))
             text.laidOut += zeroWidthSpace;
         else if (i > 1 && paragraph[i - 1] == u'/' && paragraph[i - 2].isLetter() && paragraph[i].isLetter())
@@ -327,9 +326,8 @@ QStringList evenLines(const Prepared& text, const QFont& font, double width, qsi
     };
     for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
         const QChar before = at < text.laidOut.size() ? text.laidOut[at - 1] : u' ';
-        if (at > places.back() &&
-            (before.isSpace() || before == zeroWidthSpace ||
-             (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3)))
+        if (at > places.back() && (before.isSpace() || before == zeroWidthSpace ||
+                                   (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3)))
             places.push_back(at);
     }
     if (places.back() != text.laidOut.size())

@@ -135,10 +135,11 @@ TEST_F(Render, TextsListsEveryLineThatTheMessageBoxShowsAndDrawsTheBoxes) {
             shown << fields.mid(0, 4).join(' ') + (fields[4].isEmpty() ? "" : ", through " + fields[4]);
     }
     // Each in the boxes that show it, and only there.
-    EXPECT_THAT(shown, testing::ElementsAre("instagram_not_install toast 1 Instagramがインストール",
-                                            "instagram_not_install toast 2 されていません。",
-                                            "invalid_email toast 1 有効なメールアドレスを, through the account form's checks",
-                                            "invalid_email toast 2 入力してください。, through the account form's checks"));
+    EXPECT_THAT(shown,
+                testing::ElementsAre("instagram_not_install toast 1 Instagramがインストール",
+                                     "instagram_not_install toast 2 されていません。",
+                                     "invalid_email toast 1 有効なメールアドレスを, through the account form's checks",
+                                     "invalid_email toast 2 入力してください。, through the account form's checks"));
     EXPECT_FALSE(QImageReader(path("texts/ja_JP.png")).size().isEmpty());
 }
 
@@ -168,7 +169,8 @@ TEST_F(Render, TextsListsEveryKindOfBoxAtItsOwnWidthWithItsParametersFilled) {
     // The question shows only what is asked, and a help text only its help's boxes.
     EXPECT_FALSE(shown.contains({"help_effects", "toast"}));
     EXPECT_FALSE(shown.contains({"invalid_email", "question"}));
-    EXPECT_EQ(linesOf("help_effects", "help").join(' '), "Tap the chosen effect again to set its strength or to paint it on");
+    EXPECT_EQ(linesOf("help_effects", "help").join(' '),
+              "Tap the chosen effect again to set its strength or to paint it on");
     EXPECT_EQ(linesOf("help_brush_size", "help narrow pointer").size(), 2);
     EXPECT_THAT(linesOf("an_email_has_been_sent_to", "toast").join(" ").toStdString(),
                 testing::MatchesRegex("An e-mail has been sent to ?[^ ]+ ?[^ ]+ ?@[^ ]+\\.[a-z]+\\."));
