@@ -101,8 +101,9 @@ public:
                         {});
     }
 
-    Shown toast(const QString& message) {
-        m_box.toast(message, {});
+    /// With the sign that the app gives this text.
+    Shown toast(const QString& id, const QString& message) {
+        m_box.toast(message, GeneralConfirmationPanel::toastOf(id.toStdString()));
         return messageBox("toast");
     }
 
@@ -216,7 +217,7 @@ void renderTexts(const QStringList& arguments) {
             if (!box.keys.contains(id))
                 continue;
             if (box.kind == named.toast.kind)
-                boxes.push_back(screen.toast(message));
+                boxes.push_back(screen.toast(id, message));
             else if (box.kind == named.question.kind)
                 boxes.push_back(screen.question(message));
             else
