@@ -55,9 +55,10 @@ TEST_P(CollageJourney, APickerThatFailsCountsAsACancelAndABrokenPhotoIsSkipped) 
 
 TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     openCollageWith({"quarters.png"}, profile());
-    // The line between the quarters goes across with the finger. The wide photo has no room to go down, so it stays
-    // where it covers the cell to its top; a little way down is not yet enough to lift it.
-    press(onScreen(topLeft));
+    // The line between the quarters goes across with the finger, from where the pan begins. The wide photo has no room
+    // to go down, so it stays where it covers the cell to its top; a little way down is not yet enough to lift it.
+    press(onScreen(topLeft) - QPointF(50, 0));
+    moveTo(onScreen(topLeft), 16);
     moveTo(onScreen(topLeft + QPoint(170, 20)));
     EXPECT_THAT(seenAt(topLeft + QPoint(160, -20)), ColourNear(255, 0, 0));
     EXPECT_THAT(seenAt(topLeft + QPoint(180, -20)), ColourNear(0, 255, 0));
@@ -66,8 +67,10 @@ TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     settle();
     EXPECT_THAT(seenAt(topLeft + QPoint(160, 20)), ColourNear(0, 0, 255));
 
+    // The pinch begins where each finger has gone 15 pixels, past the threshold, and the photo grows from there as the
+    // fingers spread from 130 to 200 pixels.
     pinch(onScreen(topLeft), 100, 200);
-    EXPECT_NEAR(grid().layout().selectedItem()->photoRect().height(), 1440, 10);
+    EXPECT_NEAR(grid().layout().selectedItem()->photoRect().height(), 720 * 200 / 130.0, 10);
     pinch(onScreen(topLeft), 250, 40);
     EXPECT_THAT(seenAt({45, 735}), ColourNear(0, 0, 255));
     tap("Rotate");
@@ -76,13 +79,22 @@ TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     EXPECT_TRUE(isCovered(render(), firstCell));
 }
 
-TEST_F(CollagePhotos, TheMousePansAxisByAxisAndTheWheelZooms) {
+// The pan begins where the mouse has gone past the threshold, without catching up on the way there in one frame.
+TEST_F(CollagePhotos, TheMousePansAxisByAxisWithoutAJumpAndTheWheelZooms) {
     openCollageWith({"quarters.png"});
+    const auto shownAt = [&] { return grid().gestures()->shownRect(grid().layout().cells().front()).topLeft(); };
+    const QPointF start = shownAt();
     QPointF pointer = onScreen(topLeft);
     press(pointer);
     // The hand wavers up and down as it goes across.
-    for (int step = 0; step < 70; ++step)
-        moveTo(pointer += step % 5 == 4 ? QPointF(0, step % 10 == 4 ? 1 : -1) : QPointF(1, 0), 16);
+    for (int step = 0; step < 85; ++step) {
+        const QPointF before = shownAt();
+        const QPointF move = step % 5 == 4 ? QPointF(0, step % 10 == 4 ? 1 : -1) : QPointF(1, 0);
+        moveTo(pointer += move, 16);
+        ASSERT_LE((shownAt() - before).manhattanLength(), move.manhattanLength() / grid().zoom() + 1e-6)
+            << "step " << step;
+    }
+    EXPECT_GT(shownAt().x() - start.x(), 120);
     EXPECT_FALSE(sees("dragProxy"));
     release();
     settle();
