@@ -263,6 +263,47 @@ TEST_F(CollagePhotos, APanPushedPastTheEdgeStaysWhenItsDragMovesNoPhoto) {
     lineBetweenQuarters(cell.center(), -192);
 }
 
+// A new user's first drag on any photo moves that photo, whichever is selected: the press selects it as a tap would.
+TEST_P(CollageJourney, ADragMovesThePhotoThatItPresses) {
+    putInGallery(quarters({3200, 800}), "panorama.png");
+    putInGallery(quarters({1200, 800}), "wide.png");
+    openCollageWith({"quarters.png", "panorama.png", "blue.png", "wide.png"}, profile());
+    const auto lineBetweenQuartersIsLeftOf = [&](QPointF centre, double x) {
+        EXPECT_THAT(seenAt(centre + QPointF(x, -20)), ColourNear(0, 255, 0)) << x;
+    };
+
+    dragOnCanvas(bottomRight, bottomRight - QPointF(200, 0));
+    lineBetweenQuartersIsLeftOf(bottomRight, -40);
+    EXPECT_EQ(grid().layout().selectedItem(), &grid().layout().cells().back());
+    EXPECT_THAT(seenAt(topLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(20, -20)), ColourNear(0, 255, 0));
+
+    dragOnCanvas(topRight, bottomLeft);
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 0, 255));
+    EXPECT_THAT(seenAt(bottomLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(bottomLeft + QPointF(20, 20)), ColourNear(255, 255, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(20, -20)), ColourNear(0, 255, 0));
+}
+
+// Pressed before a photo pinched small has slid back, a pan moves it where it is seen, however far the finger heads
+// for another cell, and never lifts it; let go, it covers its cell again.
+TEST_F(CollagePhotos, APanBegunBeforeAPinchedPhotoSlidesBackNeverSwaps) {
+    openCollageWith({"quarters.png", "red.png"});
+    wheelAtOnce(onScreen(topLeft), -8);
+    QPointF finger = onScreen(topLeft);
+    press(finger);
+    for (int step = 0; step < 60; ++step) {
+        moveTo(finger += QPointF(6, 0), 16);
+        ASSERT_FALSE(sees("dragProxy")) << "step " << step;
+    }
+    release();
+    settle();
+    EXPECT_THAT(seenAt(topRight), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(-150, 200)), ColourNear(0, 0, 255));
+    EXPECT_TRUE(isCovered(render(), firstCell));
+}
+
 TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
     openCollageWith({"red.png", "green.png"});
     tapCanvas({768, 1144});
