@@ -90,7 +90,7 @@ private:
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     Collage m_collage{m_services};
-    UnsavedWork m_unsavedWork{*this, m_history, m_collage, m_editState};
+    UnsavedWork m_unsavedWork{*this, m_history, m_photoEditor, m_collage};
     CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload, m_unsavedWork};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};

@@ -1,20 +1,17 @@
 #include "app/UnsavedWork.h"
 
 #include "collage/Collage.h"
-#include "core/EditState.h"
 #include "core/Shell.h"
+#include "editor/EditorContainer.h"
 #include "photo/History.h"
 
-UnsavedWork::UnsavedWork(Shell& shell, History& history, Collage& collage, const EditState& editState)
-    : m_shell(shell), m_history(history), m_collage(collage), m_editState(editState) {
-    connect(&history, &History::aboutToReplacePhoto, this, [this] {
-        ++m_stepsChanges;
-        m_photoIsUnsaved = false;
-        m_savedAction.reset();
+UnsavedWork::UnsavedWork(Shell& shell, History& history, const EditorContainer& photoEditor, Collage& collage)
+    : m_shell(shell), m_history(history), m_collage(collage), m_photoEditor(photoEditor) {
+    connect(&history, &History::aboutToReplacePhoto, this, [this] { m_isOpening = true; });
+    connect(&history, &History::history_edded, this, [this] {
+        if (std::exchange(m_isOpening, false))
+            m_openedPicture = m_history.currentPicture();
     });
-    connect(&history, &History::history_edded, this, &UnsavedWork::stepAdded);
-    connect(&history, &History::history_readed, this, &UnsavedWork::stepShown);
-    connect(&history, &History::cleared, this, &UnsavedWork::stepsDropped);
 
     PhotoGrid& grid = *collage.photoGrid();
     const auto changed = [this] { ++m_collageChanges; };
@@ -26,28 +23,30 @@ UnsavedWork::UnsavedWork(Shell& shell, History& history, Collage& collage, const
         [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop)) : drop(); });
 }
 
+bool UnsavedWork::photoIsUnsaved() const {
+    const quint64 shown = m_history.currentPicture();
+    return shown != 0 && shown != m_openedPicture && shown != m_savedPicture;
+}
+
 bool UnsavedWork::collageIsUnsaved() const {
     const std::vector<TemplateChild>& cells = m_collage.photoGrid()->layout().cells();
     return m_savedCollage != m_collageChanges && std::ranges::any_of(cells, &TemplateChild::photo);
 }
 
 UnsavedWork::Work UnsavedWork::shown(ViewState state) const {
-    return {.state = state, .steps = m_stepsChanges, .step = m_history.currentAction(), .collage = m_collageChanges};
+    return {.state = state, .picture = m_history.currentPicture(), .collage = m_collageChanges};
 }
 
 void UnsavedWork::saved(const Work& work) {
-    if (work.state == ViewState::Collage) {
+    if (work.state == ViewState::Collage)
         m_savedCollage = work.collage;
-    } else if (work.state == ViewState::PhotoEditor && work.steps == m_stepsChanges &&
-               !m_history.historyList().empty()) {
-        m_savedAction = work.step;
-        m_photoIsUnsaved = m_history.currentAction() != work.step;
-    }
+    else if (work.state == ViewState::PhotoEditor)
+        m_savedPicture = work.picture;
 }
 
 void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
     const bool isLeaving = what == Dropped::Everything;
-    if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || m_editState.isPending())))
+    if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || m_photoEditor.holdsChange())))
         drop();
     else
         ask(std::move(drop));
@@ -58,34 +57,4 @@ void UnsavedWork::ask(std::function<void()> drop) {
         if (answer == Answer::Ok)
             drop();
     });
-}
-
-void UnsavedWork::stepAdded() {
-    ++m_stepsChanges;
-    m_stepCount = m_history.historyList().size();
-    // The first step is the photo as it was opened.
-    if (m_stepCount > 1) {
-        m_photoIsUnsaved = true;
-        m_savedAction.reset();
-    }
-}
-
-void UnsavedWork::stepShown() {
-    if (m_savedAction)
-        m_photoIsUnsaved = m_history.currentAction() != *m_savedAction;
-}
-
-void UnsavedWork::stepsDropped() {
-    ++m_stepsChanges;
-    const size_t left = m_history.historyList().size();
-    if (left == 0) {
-        m_photoIsUnsaved = false;
-        m_savedAction.reset();
-    } else if (m_savedAction) {
-        // Only the newest step is kept, and it becomes the first.
-        m_savedAction = *m_savedAction + 1 == static_cast<int>(m_stepCount) ? std::optional(0) : std::nullopt;
-        if (!m_savedAction)
-            m_photoIsUnsaved = true;
-    }
-    m_stepCount = left;
 }

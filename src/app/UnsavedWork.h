@@ -7,8 +7,8 @@
 #include <optional>
 
 class Collage;
+class EditorContainer;
 class History;
-struct EditState;
 class Shell;
 
 /// Knows whether the photo being edited and the collage hold work that no save holds, and asks before it goes.
@@ -19,17 +19,17 @@ public:
     /// The work that a view shows at one moment, as far as a later save of its picture needs to know it.
     struct Work {
         ViewState state = ViewState::Voy;
-        /// Counts the changes to the photo's steps, after which a step's number names another picture.
-        int steps = 0;
-        int step = 0;
+        /// The history's number of the picture shown.
+        quint64 picture = 0;
         /// Counts the changes to the collage.
         int collage = 0;
     };
 
-    UnsavedWork(Shell& shell, History& history, Collage& collage, const EditState& editState);
+    UnsavedWork(Shell& shell, History& history, const EditorContainer& photoEditor, Collage& collage);
 
-    /// The history has steps beyond the photo as it was opened, and the step shown is not the one last saved.
-    bool photoIsUnsaved() const { return m_photoIsUnsaved; }
+    /// The picture shown is neither the photo as it was opened nor the one last saved. Stepping back to either leaves
+    /// nothing to lose, whatever steps lie ahead.
+    bool photoIsUnsaved() const;
     /// The collage holds a photo, and has changed since it was last saved.
     bool collageIsUnsaved() const;
 
@@ -42,20 +42,15 @@ public:
 
 private:
     void ask(std::function<void()> drop);
-    void stepAdded();
-    void stepShown();
-    void stepsDropped();
 
     Shell& m_shell;
     History& m_history;
     Collage& m_collage;
-    const EditState& m_editState;
-    bool m_photoIsUnsaved = false;
-    /// The step that was saved, while it is still the same step.
-    std::optional<int> m_savedAction;
-    /// How many steps there were before the last change of their number.
-    size_t m_stepCount = 0;
-    int m_stepsChanges = 0;
+    const EditorContainer& m_photoEditor;
+    /// The pictures that the opened file and the last save hold.
+    quint64 m_openedPicture = 0;
+    quint64 m_savedPicture = 0;
+    bool m_isOpening = false;
     int m_collageChanges = 0;
     std::optional<int> m_savedCollage;
 };

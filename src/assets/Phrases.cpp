@@ -41,6 +41,13 @@ constexpr std::u32string_view compounds[] = {
 /// Adverbs that are a phrase of their own although a word follows them without a particle: もう一度 / タップすると.
 constexpr std::u32string_view adverbs[] = {U"もう一度"};
 
+/// Chinese characters after which a phrase ends, the particles, and those with which one begins: prepositions,
+/// conjunctions, adverbs, negations and demonstratives.
+constexpr std::u32string_view endPhrases = U"的了著過嗎呢吧";
+constexpr std::u32string_view beginPhrases = U"在從到把被給對向往或和與及並而但即就才也都還再不無沒未這那每該";
+/// Those before a measure word: 這張, 每個.
+constexpr std::u32string_view demonstratives = U"這那每該哪此";
+
 bool has(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
@@ -346,18 +353,47 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
     std::vector<int> lettersAfter(size_t(characters.size()) + 1, 0);
     for (qsizetype i = characters.size() - 1; i >= 0; --i)
         lettersAfter[size_t(i)] = lettersAfter[size_t(i + 1)] + (QChar::isLetterOrNumber(characters[i]) ? 1 : 0);
+    // Where a measure word and the noun that it counts end: after a number (6 個字元) or a demonstrative (這張相片),
+    // one character and then the next word. Nothing parts them from a number; a break between the measure word and
+    // its noun is one between letters.
+    std::vector<qsizetype> countedEnds(size_t(characters.size()) + 1, -1);
+    for (qsizetype i = 0; i + 1 < characters.size(); ++i) {
+        const char32_t c = characters[i];
+        const bool number = isNumberPart(c) && !isNumberPart(characters[i + 1]);
+        if (!number && !has(demonstratives, c))
+            continue;
+        const qsizetype measure = i + 1 + (number && kindOf(characters[i + 1]) == Kind::Gap ? 1 : 0);
+        if (kindOf(characters[measure]) != Kind::Kanji || kindOf(characters[measure + 1]) != Kind::Kanji)
+            continue;
+        qsizetype end = measure + 2;
+        while (end < characters.size() && kindOf(characters[end]) == Kind::Kanji && !words[characters.starts[end]])
+            ++end;
+        countedEnds[size_t(i)] = number ? end : -(measure + 1);
+    }
+    qsizetype heldTo = 0;
+    qsizetype measureNoun = -1;
     for (qsizetype i = 1; i < characters.size(); ++i) {
+        if (const qsizetype end = countedEnds[size_t(i - 1)]; end > 0)
+            heldTo = end;
+        else if (end < -1)
+            measureNoun = -end;
         const Kind before = kindOf(characters[i - 1]);
         const auto at = size_t(characters.starts[i]);
-        if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2)
+        if (!allowed[at] || kindOf(characters[i]) == Kind::Gap || lettersAfter[size_t(i)] < 2 || i < heldTo)
             continue;
         // A word of one character before a space leads into what the space begins: 複製到 / /home, not 複製 / 到 /home.
         const bool leadsIntoTheNext = kindOf(characters[i]) == Kind::Kanji && kindOf(characters[i + 1]) == Kind::Gap;
+        // A phrase ends after a particle and begins with a preposition, a conjunction, an adverb or a demonstrative:
+        // 有效的 / 電子郵件地址, 開啟 / 這張相片. Between two other words it is a compound's or a phrase's inside.
+        const bool phrase = has(endPhrases, characters[i - 1]) || has(beginPhrases, characters[i]);
         if (before == Kind::Stop)
             breaks[at] = LineBreak::Stop;
+        else if (before == Kind::Gap)
+            breaks[at] = LineBreak::Phrase;
+        else if (!words[at] || leadsIntoTheNext || i == measureNoun)
+            breaks[at] = LineBreak::Letter;
         else
-            breaks[at] =
-                (words[at] && !leadsIntoTheNext) || before == Kind::Gap ? LineBreak::Phrase : LineBreak::Letter;
+            breaks[at] = phrase ? LineBreak::Phrase : LineBreak::Word;
     }
     return breaks;
 }

@@ -4,6 +4,7 @@
 #include "assets/Texts.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <limits>
@@ -48,15 +49,24 @@ QList<std::pair<qsizetype, qsizetype>> tokensIn(const QString& text) {
     return found;
 }
 
-/// Whether the token that ends before `end` may break before its unit `i`: after a dot, a hyphen, an underscore or a
-/// slash that a letter or a digit follows, or before the @, so that no name or number is cut in two. A file's
-/// extension and a domain's last part stay with what they end: photo.jpg, example.co.jp.
-bool tokenBreaksBefore(const QString& text, qsizetype i, qsizetype end) {
+/// Whether the token that runs from `from` to `end` may break before its unit `i`: after a dot, a hyphen, an
+/// underscore or a slash that a letter or a digit follows, or before the @, so that no name or number is cut in two;
+/// never right after a leading slash, as of /home. A break after a dot or a hyphen leaves more than the token's last
+/// part with its extension: 140537-2.jpg may begin a line, 2.jpg and co.jp may not.
+bool tokenBreaksBefore(const QString& text, qsizetype i, qsizetype from, qsizetype end) {
     if (text[i] == u'@')
         return true;
-    if (!text[i].isLetterOrNumber())
+    if (!text[i].isLetterOrNumber() ||
+        std::none_of(text.begin() + from, text.begin() + i, [](QChar c) { return c.isLetterOrNumber(); }))
         return false;
-    return QStringView(u"_/").contains(text[i - 1]) || (QStringView(u".-").contains(text[i - 1]) && end - i > 4);
+    if (QStringView(u"_/").contains(text[i - 1]))
+        return true;
+    if (!QStringView(u".-").contains(text[i - 1]))
+        return false;
+    const QStringView rest = QStringView(text).sliced(i, end - i);
+    const qsizetype extension = rest.lastIndexOf(u'.');
+    const QStringView head = extension < 0 ? rest : rest.first(extension);
+    return std::any_of(head.begin(), head.end(), [](QChar c) { return QStringView(u"._-/@").contains(c); });
 }
 
 /// How much worse a setting grows for a line that ends at a place: first by what it breaks, which counts before the
@@ -83,8 +93,8 @@ Place japanesePlace(LineBreak place) {
 Place chinesePlace(LineBreak place) {
     switch (place) {
     case LineBreak::Never: return {1'000'000, 0};
-    case LineBreak::Letter:
-    case LineBreak::Word: return {0, 10};
+    case LineBreak::Letter: return {0, 10};
+    case LineBreak::Word: return {0, 3};
     case LineBreak::Phrase: return {0, 1};
     case LineBreak::Stop: return {};
     }
@@ -103,7 +113,7 @@ std::vector<Place> placesOf(const QString& text, bool japanese) {
     // whole.
     for (const auto& [from, to] : tokensIn(text))
         for (qsizetype i = from + 1; i < to; ++i)
-            places[size_t(i)] = {tokenBreaksBefore(text, i, to) ? 1'000 : 1'000'000,
+            places[size_t(i)] = {tokenBreaksBefore(text, i, from, to) ? 1'000 : 1'000'000,
                                  QStringView(u".-").contains(text[i - 1]) ? 1 : 0};
     return places;
 }
@@ -155,14 +165,35 @@ bool isDash(QChar c) {
     return c == u'—' || c == u'–';
 }
 
-/// Whether a word that leads into the word after it ends at `i`: a one-letter preposition or conjunction, or the
-/// negation не or ни, which a line never leaves behind: Instagram / не установлен.
-bool isOneLetterWord(const QString& text, qsizetype i) {
-    const auto startsWord = [&](qsizetype at) { return at == 0 || !text[at - 1].isLetter(); };
-    if (QStringView(u"вксуоиаяВКСУОИАЯ").contains(text[i]) && startsWord(i))
-        return true;
-    return i > 0 && QStringView(u"нН").contains(text[i - 1]) && QStringView(u"еи").contains(text[i]) &&
-           startsWord(i - 1);
+/// The word whose last letter is at `i`, or none if a letter follows.
+QStringView wordEndingAt(const QString& text, qsizetype i) {
+    if (!text[i].isLetter() || (i + 1 < text.size() && text[i + 1].isLetter()))
+        return {};
+    qsizetype first = i;
+    while (first > 0 && text[first - 1].isLetter())
+        --first;
+    return QStringView(text).sliced(first, i + 1 - first);
+}
+
+/// Whether a Russian word that leads into the word after it ends at `i`: a preposition or a conjunction of up to three
+/// letters, or the negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
+bool leadsIntoTheNext(const QString& text, qsizetype i) {
+    static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
+                                   "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
+                                   "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
+    const QStringView word = wordEndingAt(text, i);
+    return !word.isEmpty() && words.contains(word.toString().toLower());
+}
+
+/// Whether a number ends at `i` that counts the word after it: 6 символов, 5 caractères.
+bool countsTheNext(const QString& text, qsizetype i, qsizetype next) {
+    return text[i].isDigit() && next < text.size() && text[next].isLetter();
+}
+
+/// Whether the first word of a Turkish conjunction of two ends at `i`: ya da.
+bool beginsAConjunction(const QString& text, qsizetype i, qsizetype next) {
+    return wordEndingAt(text, i).compare(u"ya", Qt::CaseInsensitive) == 0 &&
+           wordEndingAt(text, std::min(next + 1, text.size() - 1)).compare(u"da", Qt::CaseInsensitive) == 0;
 }
 
 /// Whether a short abbreviation ends at `i`, such as эл. before почты.
@@ -198,32 +229,38 @@ struct Prepared {
 };
 
 /// The paragraph with a no-break space where a line may not break at a space: before a dash, which never begins a
-/// line, and in Russian after a one-letter word and inside эл. почты. A token is held whole by word joiners, and when
-/// `partTokens` is set the places where it may break hold a zero-width space instead.
+/// line, after a number before the word that it counts, in Russian after a short preposition or conjunction and inside
+/// эл. почты, and in Turkish inside ya da. A token is held whole by word joiners, and when `partTokens` is set the
+/// places where it may break hold a zero-width space instead; a slash between two words outside a token, as in
+/// 확대/축소, holds them with a word joiner.
 Prepared prepared(const QString& paragraph, const QString& locale, bool partTokens) {
     const bool russian = locale == u"ru_RU";
     const bool turkish = locale == u"tr_TR";
     const auto tokens = tokensIn(paragraph);
     // The end of the token that holds the place before `i`, or -1; what follows a token without a space, as the
     // particle in Pictures에, stays with it.
-    const auto tokenEnd = [&](qsizetype i) {
-        for (const auto& [from, to] : tokens)
-            if (i > from && (i < to || (i == to && !paragraph[i].isSpace())))
-                return to;
-        return qsizetype(-1);
+    const auto tokenAt = [&](qsizetype i) {
+        for (const auto& token : tokens)
+            if (i > token.first && (i < token.second || (i == token.second && !paragraph[i].isSpace())))
+                return token;
+        return std::pair<qsizetype, qsizetype>(-1, -1);
     };
     Prepared text;
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        if (const qsizetype end = tokenEnd(i); end >= 0)
-            text.laidOut += partTokens && i < end && tokenBreaksBefore(paragraph, i, end) ? zeroWidthSpace : wordJoiner;
+        const auto [from, end] = tokenAt(i);
+        if (end >= 0)
+            text.laidOut +=
+                partTokens && i < end && tokenBreaksBefore(paragraph, i, from, end) ? zeroWidthSpace : wordJoiner;
         else if (partTokens && isParticleMark(paragraph, i))
             text.laidOut += zeroWidthSpace;
+        else if (i > 1 && paragraph[i - 1] == u'/' && paragraph[i - 2].isLetter() && paragraph[i].isLetter())
+            text.laidOut += wordJoiner;
         text.shown.resize(text.laidOut.size(), wordJoiner);
         const bool holds =
             paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
-            (isDash(paragraph[i + 1]) ||
-             (russian && (isOneLetterWord(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))) ||
-             (turkish && isQuestionParticle(paragraph, i + 1)));
+            (isDash(paragraph[i + 1]) || countsTheNext(paragraph, i - 1, i + 1) ||
+             (russian && (leadsIntoTheNext(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))) ||
+             (turkish && (isQuestionParticle(paragraph, i + 1) || beginsAConjunction(paragraph, i - 1, i + 1))));
         text.laidOut += holds ? QChar(QChar::Nbsp) : paragraph[i];
         text.shown += paragraph[i];
     }
@@ -268,9 +305,80 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
     return {lines, partsToken};
 }
 
+/// Whether the last line, from `from` on, is one short word alone where it ends a paragraph of several lines.
+bool isRunt(qsizetype from, bool oneWord, double used, double width) {
+    return from > 0 && oneWord && used < width / 2;
+}
+
+/// The lines at the places where the wrapping may break them, as few as `most` at most, and of those settings the one
+/// that parts fewest tokens, then whose last line is no short word alone, then whose lines are the most even: a
+/// typesetter's lines. None if no setting fits, as where a word wider than the line is cut.
+QStringList evenLines(const Prepared& text, const QFont& font, double width, qsizetype most) {
+    std::vector<qsizetype> places{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.laidOut);
+    // A line ends at a space or where a token parts, or after a hyphen with a word of three letters on either side;
+    // the wrapping may also part the syllables of Korean, which breaks at its spaces.
+    const auto letters = [&](qsizetype from, int step) {
+        int count = 0;
+        for (qsizetype i = from; i >= 0 && i < text.shown.size() && text.shown[i].isLetter(); i += step)
+            ++count;
+        return count;
+    };
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+        const QChar before = at < text.laidOut.size() ? text.laidOut[at - 1] : u' ';
+        if (at > places.back() && (before.isSpace() || before == zeroWidthSpace ||
+                                   (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3)))
+            places.push_back(at);
+    }
+    if (places.back() != text.laidOut.size())
+        places.push_back(text.laidOut.size());
+    const auto lineOf = [&](size_t from, size_t to) {
+        return text.shown.mid(places[from], places[to] - places[from]).remove(wordJoiner).trimmed();
+    };
+    // The lines, the tokens parted, the runts, the room left squared.
+    using Cost = std::tuple<qsizetype, int, int, double>;
+    constexpr Cost unreached{std::numeric_limits<qsizetype>::max(), 0, 0, 0};
+    std::vector<Cost> best(places.size(), unreached);
+    std::vector<size_t> lineStart(places.size(), 0);
+    best[0] = {0, 0, 0, 0};
+    for (size_t from = 0; from + 1 < places.size(); ++from) {
+        if (best[from] == unreached)
+            continue;
+        for (size_t to = from + 1; to < places.size(); ++to) {
+            const double used = widthOf(lineOf(from, to), font);
+            if (used > width)
+                break;
+            const auto& [lines, parted, runts, room] = best[from];
+            const bool last = to + 1 == places.size();
+            // A line that ends where a reader pauses, after a comma or a stop, counts as a third fuller.
+            const QString line = lineOf(from, to);
+            const double pause = !last && QStringView(u",.;:!?").contains(line.back()) ? width / 3 : 0;
+            const Cost cost{lines + 1, parted + (!last && text.laidOut[places[to] - 1] == zeroWidthSpace ? 1 : 0),
+                            runts + (last && isRunt(from, to == from + 1, used, width) ? 1 : 0),
+                            room + (width - used) * (width - used) - pause * pause};
+            if (cost < best[to]) {
+                best[to] = cost;
+                lineStart[to] = from;
+            }
+        }
+    }
+    if (std::get<0>(best.back()) > most)
+        return {};
+    QStringList lines;
+    for (size_t to = places.size() - 1; to > 0; to = lineStart[to])
+        lines.prepend(lineOf(lineStart[to], to));
+    return lines;
+}
+
 QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
-    const auto [whole, partsToken] = anyLines(prepared(paragraph, locale, false), font, width);
-    return partsToken ? anyLines(prepared(paragraph, locale, true), font, width).first : whole;
+    Prepared text = prepared(paragraph, locale, false);
+    auto [lines, partsToken] = anyLines(text, font, width);
+    if (partsToken) {
+        text = prepared(paragraph, locale, true);
+        lines = anyLines(text, font, width).first;
+    }
+    const QStringList even = evenLines(text, font, width, lines.size());
+    return even.isEmpty() ? lines : even;
 }
 
 } // namespace

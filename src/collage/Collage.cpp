@@ -99,7 +99,10 @@ void Collage::reportTool() const {
 
 void Collage::changeTemplate(TemplatePreset layout) {
     layout.gap = m_adjustTool.currentSpacing().value_or(layout.gap);
-    const auto load = [this, layout] { m_photoGrid.LoadTemplate(layout); };
+    const auto load = [this, layout] {
+        m_photoGrid.LoadTemplate(layout);
+        m_templatesTool.showInUse(layout);
+    };
     m_photoGrid.layout().photosLeftOutBy(layout) > 0 ? m_checkBeforeDroppingPhotos(load) : load();
 }
 

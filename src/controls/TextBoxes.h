@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -19,8 +20,10 @@ public:
     double width = 0;
     double fontSize = 28;
     bool medium = false;
-    /// None for the message box, which shows whatever text it is handed.
     QStringList keys;
+    /// For a key that reaches the box through a path of its own rather than by name where the box is opened: how it
+    /// comes, as the listing says in its row.
+    QHash<QString, QString> paths = {};
 };
 
 /// Every kind of box that wraps text, each by the name that the views use. A text that a view shows wrapped is listed
@@ -55,8 +58,61 @@ public:
     /// All of them, in the order above.
     static QList<TextBox> all();
 
-    const TextBox toast{.kind = "toast", .width = 400, .fontSize = 32};
-    const TextBox question{.kind = "question", .width = 320, .fontSize = 32};
+    // The message box shows whatever text it is handed; these are the texts that the app hands it.
+    const TextBox toast{
+        .kind = "toast",
+        .width = 400,
+        .fontSize = 32,
+        .keys = {"save_completed",
+                 "picture_copied",
+                 "picture_saved_as",
+                 "picture_not_saved_disk_full",
+                 "picture_not_saved_folder_locked",
+                 "please_give_us_permission_to_access",
+                 "error_try_again",
+                 "name_tag_should",
+                 "instagram_not_install",
+                 "facebook_not_available",
+                 "you_need_to_verify_your_email",
+                 "please_check_your_internet_connection",
+                 "sorry_your_photo_cannot_be_uploaded",
+                 "picture_too_large",
+                 "picture_incomplete",
+                 "change_could_not_be_applied",
+                 "added_to_favorites",
+                 "removed_from_favorites",
+                 "one_or_more_character_is_not_supported",
+                 "succesfully_logged_out",
+                 "no_store_page_is_set_up",
+                 "a_verification_email_sent",
+                 "an_email_has_been_sent_to",
+                 "email_and_password_is_incorrect",
+                 "email_is_being_used",
+                 "username_is_being_used",
+                 "invalid_email",
+                 "password_min_chars",
+                 "username_min_chars",
+                 "no_server_is_set_up"},
+        .paths = {{"save_completed", "a save's outcome"},
+                  {"picture_not_saved_disk_full", "a save's outcome"},
+                  {"picture_not_saved_folder_locked", "a save's outcome"},
+                  {"please_give_us_permission_to_access", "a save's outcome"},
+                  {"error_try_again", "also a save's outcome and the account server's answer"},
+                  {"sorry_your_photo_cannot_be_uploaded", "the intake's failure"},
+                  {"picture_too_large", "the intake's failure"},
+                  {"email_and_password_is_incorrect", "the account server's answer"},
+                  {"email_is_being_used", "the account server's answer"},
+                  {"username_is_being_used", "the account server's answer"},
+                  {"invalid_email", "the account form's checks"},
+                  {"password_min_chars", "the account form's checks"},
+                  {"username_min_chars", "the account form's checks"},
+                  {"please_check_your_internet_connection", "also the account form's connection warning"},
+                  {"no_server_is_set_up", "the account form's connection warning"}}};
+    const TextBox question{
+        .kind = "question",
+        .width = 320,
+        .fontSize = 32,
+        .keys = {"are_you_sure", "are_you_sure_cancel", "are_you_sure_clear_collage", "unsaved_changes"}};
     const TextBox busy{.kind = "busy",
                        .width = 420,
                        .fontSize = 32,

@@ -44,6 +44,8 @@ public:
     virtual void photoChanged() {}
     /// Only computes, and may throw. The editor does the rest: busy indicator, history, clearing up and failure.
     virtual AppliedChange apply(const Image& photo) = 0;
+    /// Whether the pending change, applied now, would give a picture other than the photo.
+    virtual bool changesPhoto() const = 0;
 };
 
 /// What a tool that serves both the editor and the collage may ask of its screen.

@@ -73,8 +73,10 @@ bool DesktopDevice::openAddress(const QUrl& address) {
     return !address.isEmpty() && QDesktopServices::openUrl(address);
 }
 
+// A plain quit would first ask every window to close, and the app's window refuses a close to ask about unsaved work
+// itself: the question would come again, and the quit be given up. The app has asked before it gets here.
 void DesktopDevice::quit() {
-    QCoreApplication::quit();
+    QCoreApplication::exit(EXIT_SUCCESS);
 }
 
 std::optional<int> DesktopDevice::softKeyboardHeight() const {

@@ -48,6 +48,10 @@ bool EditorContainer::applyvisible() const {
     return m_category && m_category->applies != notHere && m_services.editState.isPending();
 }
 
+bool EditorContainer::holdsChange() const {
+    return m_tool && m_services.editState.isPending() && m_tool->changesPhoto();
+}
+
 void EditorContainer::openCategory(int index) {
     if (m_tool || m_history.displayedBitmapData().isNull())
         return;

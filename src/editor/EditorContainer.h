@@ -59,6 +59,8 @@ public:
 
     static QList<ThumbLabelEntry> categories();
     bool applyvisible() const;
+    /// A change is pending that would make the photo another picture.
+    bool holdsChange() const;
     /// The height of the canvas above the panels as they are now.
     int canvasHeight() const { return m_canvasHeight; }
 

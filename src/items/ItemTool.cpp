@@ -10,12 +10,15 @@ HostedView ItemTool::canvasLayer() {
 }
 
 AppliedChange ItemTool::apply(const Image& photo) {
-    const auto leavesOut = [this](const FreeItem& item) { return staysOffPhoto(item); };
-    if (!m_layer.hasItems(leavesOut))
+    if (!changesPhoto())
         return {};
     Image result = photo;
-    m_layer.paintInto(result, leavesOut);
+    m_layer.paintInto(result);
     return {result, m_stepLabel};
+}
+
+bool ItemTool::changesPhoto() const {
+    return m_layer.hasItems();
 }
 
 void ItemTool::listClearIndex() {

@@ -4,7 +4,6 @@
 #include "core/Services.h"
 #include "core/ViewState.h"
 
-class FreeItem;
 class FreeItemLayer;
 
 /// The screen that an item tool works for.
@@ -26,10 +25,9 @@ public:
     HostedView canvasLayer() override;
     /// Has no image when the last item is just being deleted.
     AppliedChange apply(const Image& photo) override;
+    /// Whether any item would be painted into the photo.
+    bool changesPhoto() const override;
     void listClearIndex() override;
-
-    /// An item that only shows on the screen, and is no part of the photo.
-    virtual bool staysOffPhoto(const FreeItem&) const { return false; }
 
 protected:
     ItemTool(const ItemScreen& screen, FreeItemLayer& layer, QString stepLabel);

@@ -5,6 +5,7 @@
 ItemTools::ItemTools(const ItemScreen& screen, ItemCanvas& canvas)
     : m_layer(canvas, screen.services.stage.gLength().iconWidthFactor), m_textToolContainer(screen, m_layer),
       m_goodiesTool(screen, m_layer) {
+    m_layer.leaveOutOfPictures([this](const FreeItem& item) { return m_textToolContainer.staysOffPhoto(item); });
     QuzTransformManager* handles = m_layer.transformTool();
     connect(handles, &QuzTransformManager::boundingmousedown, this,
             [this, handles] { m_pressed = handles->dispObj(); });
@@ -31,5 +32,5 @@ void ItemTools::routePress() {
 }
 
 void ItemTools::paintInto(Image& picture) const {
-    m_layer.paintInto(picture, [this](const FreeItem& item) { return m_textToolContainer.staysOffPhoto(item); });
+    m_layer.paintInto(picture);
 }

@@ -71,6 +71,8 @@ HistoryEntry History::entryFor(const Image& image, const Image& displayCopy, con
 }
 
 void History::addHistory(HistoryEntry entry, const Image& displayCopy) {
+    const bool isUnchanged = !m_historyList.empty() && entry.actionImage == m_readedBitmapData;
+    entry.picture = isUnchanged ? m_historyList[m_currentAction].picture : ++m_lastPicture;
     if (!m_historyList.empty())
         m_historyList.erase(m_historyList.begin() + m_currentAction + 1, m_historyList.end());
     if (std::ssize(m_historyList) > std::max(1, m_historyLength))

@@ -20,6 +20,9 @@ struct HistoryEntry {
     /// The full-size result, in memory or else in a file.
     Image actionImage;
     std::shared_ptr<HistorySnapshotFile> snapshotFile = {};
+    /// Names the picture that the step holds. A step that holds the same picture as the step that it was applied to
+    /// has that step's number; no other picture, of this photo or any other, has it.
+    quint64 picture = 0;
 };
 
 /// The steps of the photo being edited, and the two images of the current step that the whole editor works from.
@@ -33,6 +36,8 @@ public:
     /// Entry 0 is the photo as it was loaded.
     const std::vector<HistoryEntry>& historyList() const { return m_historyList; }
     int currentAction() const { return m_currentAction; }
+    /// The number of the current step's picture; 0 while there is no photo.
+    quint64 currentPicture() const { return m_historyList.empty() ? 0 : m_historyList[m_currentAction].picture; }
     /// The full-size working image; null while there is no photo or the history is parked.
     const Image& readedBitmapData() const { return m_readedBitmapData; }
     /// Its copy that fits the display box.
@@ -82,6 +87,7 @@ private:
     std::vector<HistoryEntry> m_historyList;
     int m_currentAction = 0;
     int m_historyLength = 3;
+    quint64 m_lastPicture = 0;
     QString m_snapshotFolder;
     Image m_readedBitmapData;
     Image m_displayedBitmapData;

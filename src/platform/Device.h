@@ -47,6 +47,7 @@ public:
 
     /// Has the system open a web or store address. False when it cannot, as for an empty one.
     virtual bool openAddress(const QUrl& address) = 0;
+    /// Ends the program, without asking anything more: the app has asked what it had to.
     virtual void quit() = 0;
     /// In screen pixels; none when it cannot be read.
     virtual std::optional<int> softKeyboardHeight() const = 0;

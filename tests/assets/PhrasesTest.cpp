@@ -2,6 +2,7 @@
 #include "assets/Fonts.h"
 #include "assets/TextLines.h"
 #include "assets/Texts.h"
+#include "controls/TextBoxes.h"
 
 #include <QFile>
 #include <QGlyphRun>
@@ -30,8 +31,8 @@ QFont interfaceFont() {
     return font;
 }
 
-double widthOf(const QString& text) {
-    QTextLayout layout(text, interfaceFont());
+double widthOf(const QString& text, const QFont& font = interfaceFont()) {
+    QTextLayout layout(text, font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();
@@ -43,17 +44,58 @@ QStringList linesOf(const QString& text, double ems) {
     return wrappedLines(text, interfaceFont(), ems * em);
 }
 
+/// The type of a kind of box, as its label sets it on the screen of a 640 x 1136 phone.
+QFont fontOf(const TextBox& box) {
+    QFont font = Fonts::regular();
+    font.setPixelSize(int(box.fontSize));
+    font.setWeight(box.medium ? QFont::Medium : QFont::Normal);
+    return font;
+}
+
+QStringList linesIn(const TextBox& box, const QString& text) {
+    return wrappedLines(text, fontOf(box), box.width);
+}
+
+/// A text in a box that shows it, with what a user's values fill its parameters with.
+struct Shown {
+    QString id;
+    TextBox box;
+    QString message;
+
+    QString where(const QStringList& lines) const { return id + " in " + box.kind + ": " + lines.join(" / "); }
+};
+
+/// Every text of the installed bundle in every box that shows it.
+std::vector<Shown> everyShownText() {
+    const QHash<QString, QStringList> samples{
+        {"an_email_has_been_sent_to", {"alexandra.konstantinopoulou@example.com"}},
+        {"device_consent_question", {"Alexandra Konstantinopoulou"}},
+        {"device_no_photos_hint", {"/home/alexandra/Pictures"}},
+        {"picture_saved_as", {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
+    };
+    std::vector<Shown> shown;
+    for (const TextBox& box : TextBoxes::all())
+        for (const QString& id : box.keys) {
+            QString message = qtTrId(qPrintable(id));
+            for (const QString& value : samples.value(id))
+                message = message.arg(value);
+            shown.push_back({id, box, message});
+        }
+    return shown;
+}
+
 struct Wrapping {
     const char* locale;
     const char* key;
-    double ems;
+    /// The box that shows it.
+    const TextBox TextBoxes::*box;
     /// Separated by " / ".
     std::string lines;
     /// What a user's own values fill the message's parameters with.
     std::vector<QString> arguments = {};
 
     friend void PrintTo(const Wrapping& wrapping, std::ostream* out) {
-        *out << wrapping.locale << ' ' << wrapping.key << ' ' << wrapping.ems;
+        *out << wrapping.locale << ' ' << wrapping.key << ' ' << (TextBoxes().*wrapping.box).kind.toStdString();
     }
 };
 
@@ -69,58 +111,121 @@ class Wraps : public testing::TestWithParam<Wrapping> {};
 INSTANTIATE_TEST_SUITE_P(
     MessageBox, Wraps,
     testing::Values(
-        Wrapping{"ja_JP", "are_you_sure_cancel", question, "変更を破棄して / コラージュに / 戻りますか？"},
-        Wrapping{"ja_JP", "instagram_not_install", question, "Instagramが / インストール / されていません。"},
-        Wrapping{"ja_JP", "no_store_page_is_set_up", toast, "この端末には / ストアのページが / 設定されていません。"},
-        Wrapping{"ja_JP", "error_try_again", question, "問題が発生しました。 / もう一度 / お試しください。"},
-        Wrapping{"ja_JP", "forgot_password_hint", question,
-                 "メールアドレスを / 入力すると、 / 新しいパスワードを / お送りします。"},
-        Wrapping{"ja_JP", "tavinne_promotion", question,
-                 "Zolvaniの / 開発チームが贈る / アプリ、Tavinneを / お試しください。"},
-        Wrapping{"ja_JP", "password_min_chars", question, "パスワードは / 6文字以上に / してください。"},
-        Wrapping{"ja_JP", "invalid_email", question, "有効な / メールアドレスを / 入力してください。"},
-        Wrapping{"ja_JP", "rate_thanks", question, "応援ありがとう / ございます！"},
-        Wrapping{"ja_JP", "help_pinch", question, "2本の指または / マウスホイールで / 拡大・縮小します"},
-        Wrapping{"ja_JP", "device_consent_question", toast, "%1 として Zolvani に / ログインしますか？"},
+        Wrapping{"ja_JP", "are_you_sure_cancel", &TextBoxes::question, "変更を破棄して / コラージュに / 戻りますか？"},
+        Wrapping{"ja_JP", "instagram_not_install", &TextBoxes::toast, "Instagramがインストール / されていません。"},
+        Wrapping{"ja_JP", "no_store_page_is_set_up", &TextBoxes::toast,
+                 "この端末には / ストアのページが / 設定されていません。"},
+        Wrapping{"ja_JP", "error_try_again", &TextBoxes::toast, "問題が発生しました。 / もう一度お試しください。"},
+        Wrapping{"ja_JP", "forgot_password_hint", &TextBoxes::loginHint,
+                 "メールアドレスを入力すると、 / 新しいパスワードをお送りします。"},
+        Wrapping{"ja_JP", "tavinne_promotion", &TextBoxes::promotion,
+                 "Zolvaniの開発チームが贈るアプリ、 / Tavinneをお試しください。"},
+        Wrapping{"ja_JP", "password_min_chars", &TextBoxes::toast, "パスワードは6文字以上に / してください。"},
+        Wrapping{"ja_JP", "invalid_email", &TextBoxes::toast, "有効なメールアドレスを / 入力してください。"},
+        Wrapping{"ja_JP", "rate_thanks", &TextBoxes::rate, "応援ありがとうございます！"},
+        Wrapping{"ja_JP", "help_pinch", &TextBoxes::helpGesture, "2本の指またはマウスホイールで / 拡大・縮小します"},
         Wrapping{"ja_JP",
                  "device_consent_question",
-                 question,
-                 "Alexandra / Konstantinopoulou / として Zolvani に / ログインしますか？",
+                 &TextBoxes::promptQuestion,
+                 "Alexandra / Konstantinopoulou として / Zolvani にログインしますか？",
                  {"Alexandra Konstantinopoulou"}},
         Wrapping{"ja_JP",
                  "picture_saved_as",
-                 question,
-                 "Zolvani_20240320_ / 140537-2.jpgとして / Picturesに / 保存しました。",
+                 &TextBoxes::toast,
+                 "Zolvani_20240320_ / 140537-2.jpgとして / Picturesに保存しました。",
                  {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
-        Wrapping{"zh_TW", "help_collage_swap", question, "拖曳選取的 / 相片即可移動， / 拖到其他格子即可互換"},
-        Wrapping{"zh_TW", "picture_too_large", question, "這張相片太大， / 無法開啟。"},
+        Wrapping{"zh_TW", "help_collage_swap", &TextBoxes::helpSmallGesture,
+                 "拖曳選取的相片即可 / 移動，拖到其他格子 / 即可互換"},
+        Wrapping{"zh_TW", "picture_too_large", &TextBoxes::toast, "這張相片太大，無法開啟。"},
         Wrapping{"zh_TW",
                  "device_no_photos_hint",
-                 question,
-                 "請將相片 / 複製到 /home/ / alexandra/Pictures， / 或查看其他資料夾。",
+                 &TextBoxes::galleryHint,
+                 "請將相片 / 複製到 /home/alexandra/Pictures， / 或查看其他資料夾。",
                  {"/home/alexandra/Pictures"}},
-        Wrapping{"zh_TW", "password_min_chars", question, "密碼至少需要 6 個 / 字元。"},
-        Wrapping{"ko_KR", "help_collage_swap", toast,
-                 "선택한 사진을 드래그해 / 옮기고, 다른 칸에 놓으면 서로 / 바뀝니다"},
+        Wrapping{"zh_TW", "username_min_chars", &TextBoxes::toast, "使用者名稱至少需要 / 5 個字元。"},
+        Wrapping{"zh_TW", "invalid_email", &TextBoxes::toast, "請輸入有效的 / 電子郵件地址。"},
+        Wrapping{"zh_TW", "help_collage_editor", &TextBoxes::helpPointer, "在編輯器中開啟 / 這張相片"},
+        Wrapping{"ko_KR", "help_collage_swap", &TextBoxes::helpSmallGesture,
+                 "선택한 사진을 / 드래그해 옮기고, / 다른 칸에 놓으면 / 서로 바뀝니다"},
         Wrapping{"ko_KR",
                  "device_consent_question",
-                 question,
-                 "Alexandra / Konstantinopoulou / (으)로 Zolvani에 / 로그인할까요?",
+                 &TextBoxes::promptQuestion,
+                 "Alexandra / Konstantinopoulou(으)로 / Zolvani에 로그인할까요?",
                  {"Alexandra Konstantinopoulou"}},
-        Wrapping{"tr_TR", "rate_enjoying", question, "Uygulamayı / beğendin mi?"},
-        Wrapping{"ru_RU", "add_to_favorites", question, "Добавить / в избранное"},
-        Wrapping{"ru_RU", "instagram_not_install", question, "Instagram / не установлен."},
-        Wrapping{"ru_RU", "tavinne_promotion", question,
-                 "Попробуйте / Tavinne — ещё одно / приложение от / создателей Zolvani."},
-        Wrapping{"ru_RU", "email_and_password_is_incorrect", toast, "Неверный адрес / эл. почты или пароль."},
-        Wrapping{"en_US", "are_you_sure_cancel", question, "Go back to the collage / without your changes?"}));
+        Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 마우스 / 휠로 확대/축소하세요"},
+        Wrapping{"tr_TR", "rate_enjoying", &TextBoxes::rateHeading, "Uygulamayı beğendin mi?"},
+        Wrapping{"tr_TR", "help_pinch", &TextBoxes::helpGesture,
+                 "Yakınlaştırmak için iki parmağını / ya da fare tekerleğini kullan"},
+        Wrapping{"ru_RU", "instagram_not_install", &TextBoxes::toast, "Instagram не установлен."},
+        Wrapping{"ru_RU", "tavinne_promotion", &TextBoxes::promotion,
+                 "Попробуйте Tavinne — ещё одно / приложение от создателей Zolvani."},
+        Wrapping{"ru_RU", "email_and_password_is_incorrect", &TextBoxes::toast,
+                 "Неверный адрес / эл. почты или пароль."},
+        Wrapping{"ru_RU", "help_history", &TextBoxes::helpWidePointer, "Вернуться / к прежнему шагу"},
+        Wrapping{"ru_RU", "password_min_chars", &TextBoxes::toast, "Пароль должен / содержать / не менее 6 символов."},
+        Wrapping{"en_US", "are_you_sure_cancel", &TextBoxes::question,
+                 "Go back to the collage / without your changes?"},
+        Wrapping{"en_US", "help_touchup", &TextBoxes::helpGesture, "Paint over the area that / you want to change"}));
 
 TEST_P(Wraps, BetweenWhatAReaderKeepsTogether) {
     Texts::install(GetParam().locale);
+    const TextBoxes boxes;
+    const TextBox& box = boxes.*GetParam().box;
+    ASSERT_TRUE(box.keys.contains(GetParam().key)) << "no " << box.kind.toStdString() << " shows it";
     QString message = qtTrId(GetParam().key);
     for (const QString& argument : GetParam().arguments)
         message = message.arg(argument);
-    EXPECT_EQ(linesOf(message, GetParam().ems).join(" / ").toStdString(), GetParam().lines);
+    EXPECT_EQ(linesIn(box, message).join(" / ").toStdString(), GetParam().lines);
+}
+
+/// A text of a reader's, set in a kind of box.
+struct Setting {
+    const char* locale;
+    QString text;
+    const TextBox TextBoxes::*box;
+    /// Separated by " / ".
+    std::string lines;
+
+    friend void PrintTo(const Setting& setting, std::ostream* out) { *out << setting.text.toStdString(); }
+};
+
+class Sets : public testing::TestWithParam<Setting> {};
+
+// Short words, numbers and conjunctions of two words hold to their neighbours; a slash between two words is no path's,
+// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, the
+// setting whose last line is not one short word and whose lines are even wins; Chinese breaks between phrases before
+// it parts a compound or a measure word from its noun.
+INSTANTIATE_TEST_SUITE_P(
+    Typesetting, Sets,
+    testing::Values(Setting{"ru_RU", "Мы отправили новую ссылку на адрес для входа", &TextBoxes::toast,
+                            "Мы отправили / новую ссылку / на адрес для входа"},
+                    Setting{"ru_RU", "Выберите фото из альбома или сделайте его без вспышки", &TextBoxes::toast,
+                            "Выберите фото / из альбома или сделайте / его без вспышки"},
+                    Setting{"ru_RU", "Имя должно содержать не менее 12 символов.", &TextBoxes::help,
+                            "Имя должно содержать / не менее 12 символов."},
+                    Setting{"de_DE", "Der Name braucht mindestens 8 Zeichen.", &TextBoxes::question,
+                            "Der Name braucht / mindestens / 8 Zeichen."},
+                    Setting{"fr_FR", "Copiez-en dans /home/alexandra/Images", &TextBoxes::question,
+                            "Copiez-en / dans /home/ / alexandra/Images"},
+                    Setting{"en_US", "The code that we sent you has 12 digits.", &TextBoxes::helpPointer,
+                            "The code that / we sent you / has 12 digits."},
+                    Setting{"ko_KR", "손가락 두 개로 사진을 확대/축소하세요", &TextBoxes::toast,
+                            "손가락 두 개로 사진을 / 확대/축소하세요"},
+                    Setting{"tr_TR", "Bir fotoğraf seçmek için dokun ya da kaydır", &TextBoxes::helpWidePointer,
+                            "Bir fotoğraf seçmek / için dokun ya da kaydır"},
+                    Setting{"zh_TW", "請在相簿中選取這張圖片", &TextBoxes::helpPointer, "請在相簿中選取 / 這張圖片"},
+                    Setting{"en_US", "Kept as Holiday_20240101_120000-3.jpg", &TextBoxes::toast,
+                            "Kept as Holiday_ / 20240101_120000-3.jpg"},
+                    Setting{"en_US", "Drag a sticker over the photo to where you want it", &TextBoxes::help,
+                            "Drag a sticker over the / photo to where you want it"},
+                    Setting{"es_ES", "Toca la foto dos veces para verla entera", &TextBoxes::toast,
+                            "Toca la foto dos veces / para verla entera"},
+                    Setting{"zh_TW", "請輸入有效的電子郵件地址", &TextBoxes::question, "請輸入有效的 / 電子郵件地址"},
+                    Setting{"zh_TW", "標題至少需要 3 個字元。", &TextBoxes::question, "標題至少需要 / 3 個字元。"}));
+
+TEST_P(Sets, AsATypesetterSetsThem) {
+    Texts::install(GetParam().locale);
+    EXPECT_EQ(linesIn(TextBoxes().*GetParam().box, GetParam().text).join(" / ").toStdString(), GetParam().lines);
 }
 
 TEST(Phrases, AWordWiderThanTheLineBreaksWhereTheRulesAllow) {
@@ -173,14 +278,9 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
         return std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); });
     };
 
-    QFile file(TRANSLATIONS "/mobile_ja_JP.ts");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     int messages = 0;
-    for (QXmlStreamReader reader(&file); !reader.atEnd();) {
-        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != u"message")
-            continue;
-        const QString id = reader.attributes().value("id").toString();
-        const QString marked = qtTrId(qPrintable(id));
+    for (const Shown& text : everyShownText()) {
+        const QString& marked = text.message;
         ++messages;
         // What shows, without the spaces that a break takes; and whether each letter is the next of a Latin word.
         QString shown;
@@ -192,14 +292,14 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
                 latinWord.push_back(i > 0 && latin(marked[i - 1]) && latin(marked[i]));
             }
         }
-        for (const double ems : {toast, question}) {
-            const QStringList lines = linesOf(marked, ems);
-            const QString where = id + ' ' + QString::number(ems) + ": " + lines.join(" / ");
+        {
+            const QStringList lines = linesIn(text.box, marked);
+            const QString where = text.where(lines);
             EXPECT_EQ(lines.join("").remove(' ').replace(centredEllipsis, ellipsis), shown) << qPrintable(where);
             qsizetype at = 0;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 const QString& line = lines[i];
-                EXPECT_LE(widthOf(line), ems * em) << qPrintable(where);
+                EXPECT_LE(widthOf(line, fontOf(text.box)), text.box.width) << qPrintable(where);
                 EXPECT_FALSE(neverFirst.contains(line.front())) << qPrintable(where);
                 EXPECT_FALSE(neverLast.contains(line.back())) << qPrintable(where);
                 EXPECT_FALSE(letters(line) == 1 && lines.size() > 1) << qPrintable(where);
@@ -213,18 +313,7 @@ TEST(Phrases, EveryJapaneseMessageKeepsTheRulesOfLineBreaking) {
             }
         }
     }
-    EXPECT_EQ(messages, 256);
-}
-
-/// The ids of the messages of a locale's bundle.
-QStringList messageIds(const QString& locale) {
-    QFile file(TRANSLATIONS "/mobile_" + locale + ".ts");
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
-    QStringList ids;
-    for (QXmlStreamReader reader(&file); !reader.atEnd();)
-        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"message")
-            ids << reader.attributes().value("id").toString();
-    return ids;
+    EXPECT_GE(messages, 75);
 }
 
 // Messages split into their phrases by a reader. A line ends inside one only where it is wider than the line, and a
@@ -302,50 +391,48 @@ TEST(Phrases, EveryChineseMessageKeepsItsWordsWhole) {
     const auto letters = [](const QString& line) {
         return std::count_if(line.begin(), line.end(), [](QChar c) { return c.isLetterOrNumber(); });
     };
-    for (const QString& id : messageIds("zh_TW"))
-        for (const double ems : {toast, question}) {
-            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
-            const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
-            EXPECT_TRUE(lines.size() == 1 || letters(lines.back()) >= 2) << qPrintable(where);
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-                EXPECT_LE(widthOf(lines[i]), ems * em) << qPrintable(where);
-                for (const QString& word : words)
-                    for (qsizetype cut = 1; cut < word.size(); ++cut)
-                        EXPECT_FALSE(lines[i].endsWith(word.left(cut)) && lines[i + 1].startsWith(word.mid(cut)))
-                            << qPrintable(where + " parts " + word);
-            }
+    for (const Shown& text : everyShownText()) {
+        const QStringList lines = linesIn(text.box, text.message);
+        const QString where = text.where(lines);
+        EXPECT_TRUE(lines.size() == 1 || letters(lines.back()) >= 2) << qPrintable(where);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            EXPECT_LE(widthOf(lines[i], fontOf(text.box)), text.box.width) << qPrintable(where);
+            for (const QString& word : words)
+                for (qsizetype cut = 1; cut < word.size(); ++cut)
+                    EXPECT_FALSE(lines[i].endsWith(word.left(cut)) && lines[i + 1].startsWith(word.mid(cut)))
+                        << qPrintable(where + " parts " + word);
         }
+    }
 }
 
-// No line of a Russian message ends on a one-letter preposition or conjunction, on не or on эл., and none begins with
-// a dash.
+// No line of a Russian message ends on a preposition or a conjunction of up to three letters, on не or on эл., and
+// none begins with a dash.
 TEST(Phrases, EveryRussianMessageHoldsItsShortWordsToTheNext) {
     Texts::install("ru_RU");
-    for (const QString& id : messageIds("ru_RU"))
-        for (const double ems : {toast, question}) {
-            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
-            const QString where = id + QString(" %1: ").arg(ems) + lines.join(" / ");
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-                const QString last = lines[i].split(' ').constLast();
-                EXPECT_FALSE(last.size() == 1 && last.front().isLetter()) << qPrintable(where);
-                EXPECT_NE(last, "эл.") << qPrintable(where);
-                EXPECT_NE(last.toLower(), "не") << qPrintable(where);
-                EXPECT_FALSE(lines[i + 1].startsWith(u'—') || lines[i + 1].startsWith(u'–')) << qPrintable(where);
-            }
+    const QStringList leading{"для", "без", "над", "под", "при", "про", "или", "на", "за", "от", "из", "до", "по"};
+    for (const Shown& text : everyShownText()) {
+        const QStringList lines = linesIn(text.box, text.message);
+        const QString where = text.where(lines);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString last = lines[i].split(' ').constLast().toLower();
+            EXPECT_FALSE(last.size() == 1 && last.front().isLetter()) << qPrintable(where);
+            EXPECT_NE(last, "эл.") << qPrintable(where);
+            EXPECT_NE(last, "не") << qPrintable(where);
+            EXPECT_FALSE(leading.contains(last)) << qPrintable(where);
+            EXPECT_FALSE(lines[i + 1].startsWith(u'—') || lines[i + 1].startsWith(u'–')) << qPrintable(where);
         }
+    }
 }
 
 // No line of a Turkish question begins with its particle, which a reader takes with the word before it.
 TEST(Phrases, EveryTurkishQuestionKeepsItsParticle) {
     Texts::install("tr_TR");
     const QRegularExpression particle("^m[iıuü](s[iıuü]n|s[iıuü]n[iıuü]z)?(?!\\p{L})");
-    for (const QString& id : messageIds("tr_TR"))
-        for (const double ems : {toast, question}) {
-            const QStringList lines = linesOf(qtTrId(qPrintable(id)), ems);
-            for (const QString& line : lines.sliced(1))
-                EXPECT_FALSE(particle.match(line).hasMatch())
-                    << qPrintable(id + QString(" %1: ").arg(ems) + lines.join(" / "));
-        }
+    for (const Shown& text : everyShownText()) {
+        const QStringList lines = linesIn(text.box, text.message);
+        for (const QString& line : lines.sliced(1))
+            EXPECT_FALSE(particle.match(line).hasMatch()) << qPrintable(text.where(lines));
+    }
 }
 
 // A token that no space parts, an e-mail address, a file's name or a folder's path, breaks only where it is wider than

@@ -78,3 +78,25 @@ TEST_F(ItemLayer, ClearingCallsOffADeletionAndADrag) {
     EXPECT_EQ(deletions.size(), 0);
     EXPECT_FALSE(handles.isShown());
 }
+
+TEST_F(ItemLayer, ChangesToATextThatStaysOutOfPicturesAreNoEdits) {
+    layer.leaveOutOfPictures([](const FreeItem& item) {
+        const auto* text = qobject_cast<const TextTool*>(&item);
+        return text && text->text() == "Write here";
+    });
+    const QSignalSpy edits(&layer, &FreeItemLayer::edited);
+    TextTool& text = layer.insertText("Write here", {});
+    drag(text.centre(), text.centre() + QPointF(40, 20));
+    layer.changeTextProperties("Write here", {.fontColor = 0xFF0000});
+    EXPECT_EQ(edits.size(), 0);
+    EXPECT_FALSE(layer.hasItems());
+
+    const auto editsAfter = [&](const std::function<void()>& change) {
+        const qsizetype before = edits.size();
+        change();
+        return edits.size() - before;
+    };
+    EXPECT_EQ(editsAfter([&] { layer.changeTextProperties("Hello", {}); }), 1) << "written";
+    EXPECT_EQ(editsAfter([&] { layer.changeTextProperties("Write here", {}); }), 1) << "unwritten again";
+    EXPECT_EQ(editsAfter([&] { layer.deleteItem(); }), 0) << "gone, as it was from the picture";
+}

@@ -130,13 +130,16 @@ TEST_F(Render, TextsListsEveryLineThatTheMessageBoxShowsAndDrawsTheBoxes) {
     QStringList shown;
     for (const QString& row : QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = row.split('\t');
-        ASSERT_EQ(fields.size(), 4) << qPrintable(row);
-        if (fields[0] == "instagram_not_install")
-            shown << fields.mid(1).join(' ');
+        ASSERT_EQ(fields.size(), 5) << qPrintable(row);
+        if (fields[0] == "instagram_not_install" || fields[0] == "invalid_email")
+            shown << fields.mid(0, 4).join(' ') + (fields[4].isEmpty() ? "" : ", through " + fields[4]);
     }
-    EXPECT_THAT(shown, testing::ElementsAre("toast 1 Instagramがインストール", "toast 2 されていません。",
-                                            "question 1 Instagramが", "question 2 インストール",
-                                            "question 3 されていません。"));
+    // Each in the boxes that show it, and only there.
+    EXPECT_THAT(shown,
+                testing::ElementsAre("instagram_not_install toast 1 Instagramがインストール",
+                                     "instagram_not_install toast 2 されていません。",
+                                     "invalid_email toast 1 有効なメールアドレスを, through the account form's checks",
+                                     "invalid_email toast 2 入力してください。, through the account form's checks"));
     EXPECT_FALSE(QImageReader(path("texts/ja_JP.png")).size().isEmpty());
 }
 
@@ -149,7 +152,7 @@ TEST_F(Render, TextsListsEveryKindOfBoxAtItsOwnWidthWithItsParametersFilled) {
     std::set<QString> listed;
     for (const QString& row : QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts)) {
         const QStringList fields = row.split('\t');
-        ASSERT_EQ(fields.size(), 4) << qPrintable(row);
+        ASSERT_EQ(fields.size(), 5) << qPrintable(row);
         EXPECT_FALSE(fields[3].contains(QRegularExpression("%\\d"))) << qPrintable(row);
         shown[{fields[0], fields[1]}] << fields[3];
         listed.insert(fields[1]);
@@ -163,15 +166,14 @@ TEST_F(Render, TextsListsEveryKindOfBoxAtItsOwnWidthWithItsParametersFilled) {
     EXPECT_EQ(listed, kinds);
     const auto linesOf = [&](const char* id, const char* kind) { return shown[{id, kind}]; };
 
-    // The help text is set smaller than a toast's and in a wider box; a pointer's box is narrower than either.
-    const QStringList toast = linesOf("help_effects", "toast");
-    const QStringList help = linesOf("help_effects", "help");
-    EXPECT_NE(help, toast);
-    EXPECT_EQ(help.join(' '), toast.join(' '));
-    EXPECT_LT(help.size(), toast.size());
-    EXPECT_GT(linesOf("help_brush_size", "help narrow pointer").size(), linesOf("help_brush_size", "toast").size());
-    EXPECT_THAT(linesOf("an_email_has_been_sent_to", "toast").join("").toStdString(),
-                testing::MatchesRegex("An e-mail has been sent to ?[^ ]+@[^ ]+\\.[a-z]+\\."));
+    // The question shows only what is asked, and a help text only its help's boxes.
+    EXPECT_FALSE(shown.contains({"help_effects", "toast"}));
+    EXPECT_FALSE(shown.contains({"invalid_email", "question"}));
+    EXPECT_EQ(linesOf("help_effects", "help").join(' '),
+              "Tap the chosen effect again to set its strength or to paint it on");
+    EXPECT_EQ(linesOf("help_brush_size", "help narrow pointer").size(), 2);
+    EXPECT_THAT(linesOf("an_email_has_been_sent_to", "toast").join(" ").toStdString(),
+                testing::MatchesRegex("An e-mail has been sent to ?[^ ]+ ?[^ ]+ ?@[^ ]+\\.[a-z]+\\."));
 }
 
 TEST_F(Render, UnusableInputIsOneLineAndNoFile) {

@@ -40,6 +40,12 @@ ExtensionContext* TestDevice::extension(const QString& id) {
     return m_watched.try_emplace(id, std::make_unique<Watched>(*this, *real)).first->second.get();
 }
 
+void TestDevice::quit() {
+    hasQuit = true;
+    if (quitsForReal)
+        DesktopDevice::quit();
+}
+
 bool TestDevice::openAddress(const QUrl& address) {
     if (address.isEmpty() || !canOpenAddresses)
         return false;

@@ -5,7 +5,8 @@
 
 class StageDriver;
 
-/// The real desktop device, shut off from the desktop around it: private folders, no keyring, no viewer, no quitting.
+/// The real desktop device, shut off from the desktop around it: private folders, no keyring, no viewer, and no
+/// quitting unless a journey asks for the real way out.
 /// Its calls can be watched and made to go wrong. It has the storage permission unless the store says otherwise.
 class TestDevice : public DesktopDevice {
 public:
@@ -17,7 +18,7 @@ public:
     ExtensionContext* extension(const QString& id) override;
     CredentialStore& credentials() override { return m_credentials; }
     bool openAddress(const QUrl& address) override;
-    void quit() override { hasQuit = true; }
+    void quit() override;
 
     /// The arguments of every call of that name so far, such as "trackEvent".
     QList<QVariantList> callsOf(const QString& name) const { return m_calls.value(name); }
@@ -31,6 +32,8 @@ public:
     QList<QUrl> openedAddresses;
     bool canOpenAddresses = true;
     bool hasQuit = false;
+    /// Quitting then ends the event loop as it ends the program's.
+    bool quitsForReal = false;
 
 private:
     class Watched;

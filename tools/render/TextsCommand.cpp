@@ -72,6 +72,8 @@ struct Shown {
     QString kind;
     QStringList lines;
     QImage picture;
+    /// What the sheet writes above the box.
+    QString caption = kind;
 };
 
 /// The boxes of the screen of a 640 x 1136 phone, as the app shows them.
@@ -99,8 +101,9 @@ public:
                         {});
     }
 
-    Shown toast(const QString& message) {
-        m_box.toast(message, {});
+    /// With the sign that the app gives this text.
+    Shown toast(const QString& id, const QString& message) {
+        m_box.toast(message, GeneralConfirmationPanel::toastOf(id.toStdString()));
         return messageBox("toast");
     }
 
@@ -169,7 +172,7 @@ Image cellOf(const std::vector<Shown>& boxes) {
     painter.setPen(0xC5CDDA);
     int y = (cell.height() - height) / 2;
     for (const Shown& shown : boxes) {
-        painter.drawText(QRect(0, y, cell.width(), captionHeight), Qt::AlignCenter, shown.kind);
+        painter.drawText(QRect(0, y, cell.width(), captionHeight), Qt::AlignCenter, shown.caption);
         painter.drawImage((cell.width() - shown.picture.width()) / 2, y + captionHeight, shown.picture);
         y += captionHeight + shown.picture.height() + gap;
     }
@@ -198,22 +201,37 @@ void renderTexts(const QStringList& arguments) {
 
     const QList<TextBox> kinds = TextBoxes::all();
 
+    const TextBoxes named;
     Screen screen;
-    const QStringList ids = messageIds();
+    // A text that no box wraps is a one-line label or a button's, and not listed.
+    QStringList ids = messageIds();
+    ids.removeIf([&](const QString& id) {
+        return std::ranges::none_of(kinds, [&](const TextBox& box) { return box.keys.contains(id); });
+    });
     ContactSheet sheet({.cellSide = cellSide, .columns = columns, .rows = int(ids.size() + columns - 1) / columns});
     for (const QString& id : ids) {
         const QString message = filled(id);
-        // Any text may be handed to the message box; the others show only their own.
-        std::vector<Shown> boxes{screen.toast(message), screen.question(message)};
-        for (const TextBox& box : kinds)
-            if (box.keys.contains(id))
+        std::vector<Shown> boxes;
+        std::vector<QString> paths;
+        for (const TextBox& box : kinds) {
+            if (!box.keys.contains(id))
+                continue;
+            if (box.kind == named.toast.kind)
+                boxes.push_back(screen.toast(id, message));
+            else if (box.kind == named.question.kind)
+                boxes.push_back(screen.question(message));
+            else
                 boxes.push_back(screen.inBox(box, message));
-        for (const Shown& shown : boxes)
-            for (qsizetype line = 0; line < shown.lines.size(); ++line)
-                table.write(QString("%1\t%2\t%3\t%4\n")
-                                .arg(id, shown.kind)
+            paths.push_back(box.paths.value(id));
+            if (!paths.back().isEmpty())
+                boxes.back().caption += ", through " + paths.back();
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (qsizetype line = 0; line < boxes[i].lines.size(); ++line)
+                table.write(QString("%1\t%2\t%3\t%4\t%5\n")
+                                .arg(id, boxes[i].kind)
                                 .arg(line + 1)
-                                .arg(field(shown.lines[line]))
+                                .arg(field(boxes[i].lines[line]), field(paths[i]))
                                 .toUtf8());
         sheet.add(id, cellOf(boxes));
     }

@@ -12,12 +12,19 @@ class CatalogueTool : public Tool {
     Q_PROPERTY(QList<ThumbLabelEntry> rows READ rows CONSTANT)
     /// The pictures of the chosen category. Its grid is made anew after every choice.
     Q_PROPERTY(QStringList tiles READ tiles CONSTANT)
+    /// The tile of the chosen category that is in use; -1 for none.
+    Q_PROPERTY(int chosenTile READ chosenTile NOTIFY chosenTileChanged)
 
 public:
     virtual QList<ThumbLabelEntry> rows() const = 0;
     virtual QStringList tiles() const = 0;
     Q_INVOKABLE virtual void chooseCategory(int row) = 0;
     Q_INVOKABLE virtual void chooseTile(int tile) = 0;
+    virtual int chosenTile() const { return -1; }
+
+signals:
+    /// Also when a tapped tile has not been taken, so that the grid shows again the one in use.
+    void chosenTileChanged();
 
 protected:
     HostedView categoryList() { return {"Collage/tools/CategoryListView", this}; }

@@ -17,7 +17,11 @@ public:
     QList<ThumbLabelEntry> rows() const override { return rowsOf(m_categories); }
     QStringList tiles() const override;
     void chooseCategory(int row) override;
-    void chooseTile(int tile) override { emit chosen(m_categories.at(m_category).presets.at(tile)); }
+    /// Offers the layout to the collage, which may ask before it takes it.
+    void chooseTile(int tile) override;
+    int chosenTile() const override;
+    /// The collage has taken this layout.
+    void showInUse(const TemplatePreset& layout);
 
 signals:
     void chosen(const TemplatePreset& layout);
@@ -26,4 +30,5 @@ private:
     ToolHost& m_host;
     const Catalogue<TemplatePreset> m_categories = Templates::getTemplates();
     int m_category = 0;
+    QString m_inUse = defaultLayout().layout;
 };

@@ -6,5 +6,6 @@ MyTileList {
     required property CatalogueTool presenter
 
     rows: presenter.tiles
+    selectedIndex: presenter.chosenTile
     onItemClick: index => presenter.chooseTile(index)
 }

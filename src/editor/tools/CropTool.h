@@ -26,6 +26,8 @@ public:
     /// Centres the box of a preset: "free", "square", or an id with its long side over its short one.
     void calculateboxSize(const QString& id, double ratio = 0);
     QRectF getCropProperties() const { return m_box; }
+    /// Whether the box leaves out any of the picture.
+    bool cutsAnything() const { return m_box != QRectF(QPointF(), QSizeF(m_picture)); }
 
     /// Takes hold of a handle, or else of the box. False when the point is on neither.
     Q_INVOKABLE bool press(QPointF point);

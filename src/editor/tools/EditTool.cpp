@@ -37,6 +37,15 @@ AppliedChange EditTool::apply(const Image& photo) {
     return {m_editingCall.doCall(photo, m_row, pixelScale(photo))};
 }
 
+// Neither the crop box nor the straightened picture is a preview on the canvas.
+bool EditTool::changesPhoto() const {
+    if (m_row.id == "crop")
+        return m_cropTool.cutsAnything();
+    if (m_row.id == "straighten")
+        return m_straightenTool.turns();
+    return EditorTool::changesPhoto();
+}
+
 void EditTool::pick(int index) {
     editor().dropChange();
     m_row = m_editingCall.editingArr.at(index);

@@ -16,6 +16,7 @@ public:
     void photoChanged() override;
     void listClearIndex() override;
     AppliedChange apply(const Image& photo) override;
+    bool changesPhoto() const override;
 
 private:
     void pick(int index) override;

@@ -16,6 +16,10 @@ double EditorTool::pixelScale(const Image& photo) const {
     return displayFit().scaleOf(photo.size());
 }
 
+bool EditorTool::changesPhoto() const {
+    return m_editor.ImageCanvas().shownImage() != displayCopy();
+}
+
 void EditorTool::showPreview(const std::function<Image()>& compute) const {
     try {
         m_editor.ImageCanvas().setImageOriginal(compute());

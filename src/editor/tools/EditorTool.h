@@ -13,6 +13,9 @@ class EditorTool : public PhotoTool {
 public:
     explicit EditorTool(EditorContainer& editor) : m_editor(editor) {}
 
+    /// Whether the canvas shows a preview that differs from the display copy.
+    bool changesPhoto() const override;
+
 protected:
     EditorContainer& editor() const { return m_editor; }
     const Image& displayCopy() const;

@@ -1,5 +1,9 @@
 #include "editor/tools/FrameSetting.h"
 
+#include "imaging/blocks/ImageUtils.h"
+
+#include <cmath>
+
 namespace {
 
 /// What a frame's slider stands for.
@@ -39,13 +43,35 @@ FrameSetting::FrameSetting(FrameEntry row, const DisplayFit& display)
     m_row.isColorValue = m_row.defColor;
 }
 
-Image FrameSetting::draw(const Image& source, bool isBig) const {
+double FrameSetting::previewScale(QSize box) const {
+    // The preview is reduced from at least twice its size, as the applied picture is reduced from its full size: from
+    // the copy's own size a fraction of a pixel off would blur it.
+    constexpr double oversampling = 2.5;
+    const QSize shown = FramesAction::drawnSize(m_display.photo, applied(), m_display, share());
+    const bool fits = shown.width() <= box.width() && shown.height() <= box.height();
+    const double fit = fits ? 1 : ImageUtils::fitScale(shown, box);
+    const double scale = std::ceil(oversampling * m_display.scale * fit - 1e-6);
+    return scale < m_display.scale ? scale : m_display.scale;
+}
+
+Image FrameSetting::preview(const Image& copy, double copyScale, QSize box) const {
+    return FramesAction::shownOnceApplied(copy, copyScale, applied(), m_display, box, share());
+}
+
+Image FrameSetting::fullSize(const Image& photo) const {
+    return FramesAction::drawnFor(photo, applied(), m_display, share());
+}
+
+FrameEntry FrameSetting::applied() const {
     FrameEntry row = m_row;
-    row.isBig = isBig;
-    std::optional<double> share;
+    row.isBig = true;
     if (meaningFor(row.method) != Meaning::Position)
         row.amount = m_slider.value;
-    else if (m_slider.enabled)
-        share = m_slider.value / m_slider.maximum;
-    return FramesAction::drawnFor(source, row, m_display, share);
+    return row;
+}
+
+std::optional<double> FrameSetting::share() const {
+    if (meaningFor(m_row.method) == Meaning::Position && m_slider.enabled)
+        return m_slider.value / m_slider.maximum;
+    return {};
 }

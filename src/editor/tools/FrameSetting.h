@@ -13,11 +13,18 @@ public:
     void setValue(double value) { m_slider.value = value; }
     void setColour(QRgb colour) { m_row.isColorValue = colour; }
 
-    Image preview(const Image& displayCopy) const { return draw(displayCopy, false); }
-    Image fullSize(const Image& photo) const { return draw(photo, true); }
+    /// How large a copy of the photo the preview is drawn from, in the copy's pixels to one of the display copy's: the
+    /// working photo's own scale where no smaller copy has pixels enough for the applied picture's display copy in
+    /// `box`.
+    double previewScale(QSize box) const;
+    /// The applied picture as the canvas will show it, drawn from such a copy.
+    Image preview(const Image& copy, double copyScale, QSize box) const;
+    Image fullSize(const Image& photo) const;
 
 private:
-    Image draw(const Image& source, bool isBig) const;
+    /// The row as the full-size apply draws it, and where a card's window lies.
+    FrameEntry applied() const;
+    std::optional<double> share() const;
 
     FrameEntry m_row;
     DisplayFit m_display;

@@ -20,6 +20,7 @@ void FrameTool::photoChanged() {
 
 void FrameTool::listClearIndex() {
     m_frame.reset();
+    m_reduced = {};
     m_selectedIndex = -1;
     emit selectionChanged();
 }
@@ -57,6 +58,19 @@ void FrameTool::openSettings() {
 void FrameTool::setFrames() {
     showPreview([this] {
         const QSize box = editor().services().stage.gLength().displayBox();
-        return ImageUtils::matrixResizeImage(m_frame->preview(displayCopy()), box, {.ground = ImageUtils::onWhite});
+        const double scale = m_frame->previewScale(box);
+        return m_frame->preview(reducedPhoto(scale, box), scale, box);
     });
+}
+
+const Image& FrameTool::reducedPhoto(double scale, QSize box) {
+    const Image& photo = editor().history().readedBitmapData();
+    if (scale == displayFit().scale)
+        return photo;
+    if (!m_reduced.of.sharesPixelsWith(photo) || m_reduced.scale != scale) {
+        m_reduced = {};
+        m_reduced = {photo, scale,
+                     ImageUtils::matrixResizeImage(photo, QSizeF(box) * scale, {.ground = ImageUtils::onWhite})};
+    }
+    return m_reduced.copy;
 }

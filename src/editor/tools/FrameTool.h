@@ -26,8 +26,16 @@ private:
     void pick(int index) override;
     void openSettings();
     void setFrames();
+    /// The working photo reduced to `scale` of its pixels to one of the display copy's, which a preview is drawn from.
+    const Image& reducedPhoto(double scale, QSize box);
 
     const std::vector<FrameEntry> m_framesArray = frameCatalogue();
     int m_selectedIndex = -1;
     std::optional<FrameSetting> m_frame;
+    /// The last such copy: the slider draws the preview again from the same one.
+    struct Reduced {
+        Image of;
+        double scale = 0;
+        Image copy;
+    } m_reduced;
 };

@@ -23,6 +23,7 @@ public:
 
     /// What is kept of the turned picture, in the picture's pixels.
     QRect quzomask() const { return m_quzomask; }
+    bool turns() const { return m_degrees != 0; }
     /// The same part of the turned full-size photo, `pixelScale` of whose pixels stand for one of the picture's,
     /// enlarged to fit the photo's own size.
     Image cut(const Image& photo, double pixelScale) const;

@@ -43,14 +43,53 @@ double scaleAround(double window, double picture, double percent) {
 
 /// The picture scaled by these factors around a window on the display copy, its sides cut to whole pixels as on the
 /// preview: the card's size on the display copy.
-QSize shownCard(const Image& picture, double scaleX, double scaleY) {
+QSize shownCard(QSize picture, double scaleX, double scaleY) {
     return QSize(static_cast<int>(picture.width() * scaleX), static_cast<int>(picture.height() * scaleY))
         .expandedTo({1, 1});
 }
 
+/// A card's size on the display copy at the photo's scale.
+QSize atScale(QSize shown, double scale) {
+    return {roundHalfUp(shown.width() * scale), roundHalfUp(shown.height() * scale)};
+}
+
 /// The picture as a card of that size on the display copy, at the photo's scale.
 Layer cardOf(const Image& picture, QSize shown, double scale) {
-    return flattened(stretched(picture, {roundHalfUp(shown.width() * scale), roundHalfUp(shown.height() * scale)}));
+    return flattened(stretched(picture, atScale(shown, scale)));
+}
+
+/// The size of the instant card around a square window with sides this long, and the side that it shows it at.
+struct PolaroidCard {
+    int side;
+    QSize size;
+};
+
+PolaroidCard polaroidCard(int window, const FrameEntry& row, double scale) {
+    const int side = polaroidSide(window, row, scale);
+    const int width = int(std::ceil(side * cardPerWindow));
+    return {side, {width, roundHalfUp(previewCard.height() * width / previewCard.width())}};
+}
+
+/// The card of `polaroidNew` on the display copy around a window of this size in the photo's pixels.
+QSize squareCardShown(QSize window, QSize picture, const FrameEntry& row, double scale) {
+    const QSize shownWindow = onDisplay(window, scale);
+    const double enlarged = scaleAround(shownWindow.width(), picture.width(), row.frameFactor);
+    return shownCard(picture, enlarged, enlarged);
+}
+
+/// The card of `polaroidAspect` on the display copy around a window of this size in the photo's pixels, the picture
+/// already turned for a portrait window.
+QSize oblongCardShown(QSize window, QSize picture, const FrameEntry& row, double scale) {
+    const bool exchanged = window.height() > window.width() && row.irregular;
+    const double wider = exchanged ? row.frameFactor2 : row.frameFactor;
+    const double taller = exchanged ? row.frameFactor : row.frameFactor2;
+    const QSize shownWindow = onDisplay(window, scale);
+    return shownCard(picture, scaleAround(shownWindow.width(), picture.width(), wider),
+                     scaleAround(shownWindow.height(), picture.height(), taller));
+}
+
+QSize turnedSize(QSize size, bool turned) {
+    return turned ? size.transposed() : size;
 }
 
 /// The window on the card at the corner, given in pixels of the display copy, which snaps to whole ones as on the
@@ -73,14 +112,12 @@ QRect cardWindow(QSize photo, const FrameEntry& row, std::optional<double> posit
 
 Image polaroid(const Image& photo, const QRect& area, const FrameEntry& row, double scale) {
     const Image window = cut(photo, area);
-    const int side = polaroidSide(window.width(), row, scale);
-    const int width = int(std::ceil(side * cardPerWindow));
-    const int height = roundHalfUp(previewCard.height() * width / previewCard.width());
-    const int margin = (width - side + 1) / 2;
+    const auto [side, size] = polaroidCard(window.width(), row, scale);
+    const int margin = (size.width() - side + 1) / 2;
     // The photo's shadow takes the same share of its side as on the preview's card.
     const double shadow = 10 * side / capped(window.width() / scale, previewCard.width());
 
-    const Layer card = recessed(stretched(polaroidTex1(), {width, height}), side / 72.0, 0.2);
+    const Layer card = recessed(stretched(polaroidTex1(), size), side / 72.0, 0.2);
     return blended(card, recessed(stretched(window, {side, side}), shadow, 0.8), {.at = {margin, margin}});
 }
 
@@ -95,10 +132,8 @@ Image polaroidNew(const Image& photo, const QRect& area, const FrameEntry& row, 
         window = RoundedCorner(window, window.width() / 18.0);
 
     // The card is laid out around the preview's window, so that it comes out the same on the saved picture.
-    const QSize shownWindow = onDisplay(window.size(), scale);
     const Image picture = framePicture(row);
-    const double enlarged = scaleAround(shownWindow.width(), picture.width(), row.frameFactor);
-    const QSize shown = shownCard(picture, enlarged, enlarged);
+    const QSize shown = squareCardShown(window.size(), picture.size(), row, scale);
     return mounted(cardOf(picture, shown, scale), window, {shown.width() / row.factorX, shown.height() / row.factorY},
                    row.blendMode, scale, shift);
 }
@@ -109,15 +144,23 @@ Image polaroidAspect(const Image& photo, const QRect& area, const FrameEntry& ro
     const bool exchanged = isPortrait && row.irregular;
 
     const Image picture = framePicture(row, isPortrait);
-    const double wider = exchanged ? row.frameFactor2 : row.frameFactor;
-    const double taller = exchanged ? row.frameFactor : row.frameFactor2;
-    const QSize shownWindow = onDisplay(window.size(), scale);
-    const QSize shown = shownCard(picture, scaleAround(shownWindow.width(), picture.width(), wider),
-                                  scaleAround(shownWindow.height(), picture.height(), taller));
+    const QSize shown = oblongCardShown(window.size(), picture.size(), row, scale);
     QPointF corner(shown.width() / row.factorX, shown.height() / row.factorY);
     if (exchanged) {
         const double top = shown.height() / row.factorX;
         corner = {row.irregularXY ? top : shown.width() / row.factorY, top};
     }
     return mounted(cardOf(picture, shown, scale), window, corner, row.blendMode, scale, shift);
+}
+
+QSize cardSize(QSize window, const FrameEntry& row, double scale) {
+    switch (row.method) {
+    case FrameMethod::Polaroid: return polaroidCard(window.width(), row, scale).size;
+    case FrameMethod::PolaroidAcpect: {
+        const bool isPortrait = window.height() > window.width();
+        const QSize picture = turnedSize(framePicture(row).size(), isPortrait);
+        return atScale(oblongCardShown(window, picture, row, scale), scale);
+    }
+    default: return atScale(squareCardShown(window, framePicture(row).size(), row, scale), scale);
+    }
 }

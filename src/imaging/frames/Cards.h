@@ -16,6 +16,9 @@ QRect cardWindow(QSize photo, const FrameEntry& row, std::optional<double> posit
 /// The window `area` of the photo on paper with a wide foot. A preview's card is at most 471 x 531, and a full-size one
 /// at most 841 wide; both caps are on the display copy, which `scale` of the photo's pixels make one of.
 Image polaroid(const Image& photo, const QRect& area, const FrameEntry& row, double scale = 1);
+/// The size of the card that `polaroid`, `polaroidNew` or `polaroidAspect`, by the row's method, makes around a window
+/// of this size, without drawing it.
+QSize cardSize(QSize window, const FrameEntry& row, double scale = 1);
 /// How many of the card's pixels `polaroid` gives to one of the photo's.
 double polaroidScale(QSize photo, const FrameEntry& row, double scale = 1);
 /// The square window `area` of the photo on the row's picture, which keeps its proportions. The window lies on whole

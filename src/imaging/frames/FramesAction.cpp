@@ -1,8 +1,11 @@
 #include "imaging/frames/FramesAction.h"
 
+#include "imaging/blocks/ImageUtils.h"
 #include "imaging/frames/Borders.h"
 #include "imaging/frames/Cards.h"
 #include "imaging/frames/Postage.h"
+#include "raster/Blend.h"
+#include "raster/Resample.h"
 #include "raster/Rounding.h"
 
 #include <algorithm>
@@ -87,19 +90,62 @@ double FramesAction::photoScale(QSize photo, const FrameEntry& row, double scale
     return 1;
 }
 
-Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, const DisplayFit& display,
-                             std::optional<double> share) {
-    const double scale = display.scaleOf(source.size());
+QRect FramesAction::Drawing::shownWindow(const FrameEntry& row, std::optional<double> share) const {
     std::optional<double> position;
     if (share)
         position = *share * windowRange(display.size, row).positionMax;
+    return cardWindow(display.size, row, position);
+}
+
+FramesAction::Drawing FramesAction::Drawing::on(QSize source, const DisplayFit& display,
+                                                std::optional<double> sourceScale) {
+    const double scale = sourceScale ? *sourceScale : display.scaleOf(source);
+    return {display, source, scale, QSizeF(display.photo.isValid() ? display.photo : source) * (scale / display.scale)};
+}
+
+Image FramesAction::drawnFor(const Image& source, const FrameEntry& row, const DisplayFit& display,
+                             std::optional<double> share, std::optional<double> sourceScale) {
+    const Drawing drawing = Drawing::on(source.size(), display, sourceScale);
     // A card's window is found on the display copy, and the saved card shows the photo's pixels nearest to the
     // preview's. Found on the photo by the same rules it would lie up to a pixel of the display copy elsewhere, and be
     // of another size, where the fit cut the display copy's sides to whole pixels.
-    const QRect shown = cardWindow(display.size, row, position);
-    const QRect area = onPhoto(shown, scale, source.size());
-    return drawn(source, row, area, display.size, scale, display.photoOn(source.size()),
-                 QPointF(area.topLeft()) - QPointF(shown.topLeft()) * scale);
+    const QRect shown = drawing.shownWindow(row, share);
+    const QRect area = onPhoto(shown, drawing.scale, source.size());
+    return drawn(source, row, area, display.size, drawing.scale, drawing.whole,
+                 QPointF(area.topLeft()) - QPointF(shown.topLeft()) * drawing.scale);
+}
+
+QSize FramesAction::drawnSize(QSize photo, const FrameEntry& row, const DisplayFit& display,
+                              std::optional<double> share) {
+    const Drawing drawing = Drawing::on(photo, display);
+    switch (row.method) {
+    case FrameMethod::SquareFit: {
+        const int side = roundHalfUp(std::min(drawing.whole.width(), drawing.whole.height()));
+        return {side, side};
+    }
+    case FrameMethod::Polaroid:
+    case FrameMethod::PolaroidNew:
+    case FrameMethod::PolaroidAcpect:
+    case FrameMethod::Vintage:
+        return cardSize(onPhoto(drawing.shownWindow(row, share), drawing.scale, photo).size(), row, drawing.scale);
+    default: return photo;
+    }
+}
+
+Image FramesAction::shownOnceApplied(const Image& copy, double copyScale, const FrameEntry& row,
+                                     const DisplayFit& display, QSize box, std::optional<double> share) {
+    const QSize applied = drawnSize(display.photo.isValid() ? display.photo : copy.size(), row, display, share);
+    const Image framed = drawnFor(copy, row, display, share, copyScale);
+    const bool fits = applied.width() <= box.width() && applied.height() <= box.height();
+    const double fit = fits ? 1 : ImageUtils::fitScale(applied, box);
+    const QSize shown = fits ? applied : ImageUtils::fittedSize(applied, box);
+    // The part of the copy's frame that the display copy of the applied frame shows, at the same scale: the fit cut
+    // that copy's sides to whole pixels.
+    const double perShown = copyScale / display.scale / fit;
+    if (framed.size() == shown && perShown == 1)
+        return framed;
+    return flattened(stretched(framed, shown, QRectF(0, 0, shown.width() * perShown, shown.height() * perShown)),
+                     0xFFFFFF);
 }
 
 std::optional<double> FramesAction::startShare(QSize display, const FrameEntry& row) {

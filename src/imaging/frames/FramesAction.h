@@ -32,8 +32,19 @@ public:
     /// The frame as the editor draws it on `source`: the display copy `display`, or the working photo that it shows.
     /// `share` places a card's window at that share of its range; without one the card takes its own window. The
     /// window is found on the display copy, and the working photo's card shows the photo's pixels nearest to it.
+    /// `sourceScale`, how many of the source's pixels stand for one of the display copy's, is given for a copy of the
+    /// photo at another size.
     static Image drawnFor(const Image& source, const FrameEntry& row, const DisplayFit& display,
-                          std::optional<double> share = {});
+                          std::optional<double> share = {}, std::optional<double> sourceScale = {});
+    /// The size of what `drawnFor` gives on the working photo of that size, without drawing it.
+    static QSize drawnSize(QSize photo, const FrameEntry& row, const DisplayFit& display,
+                           std::optional<double> share = {});
+    /// The frame as the display copy of its full-size result in `box` will be, pixel for pixel: its size, and its
+    /// pixels at the same places. It is drawn from `copy`, the photo reduced to `copyScale` of its pixels to one of the
+    /// display copy's: the display copy would have to be enlarged for a frame that shows the photo larger than it, and
+    /// a frame that reduces the photo drawn on it would reduce it twice at the display's size, once more than Apply.
+    static Image shownOnceApplied(const Image& copy, double copyScale, const FrameEntry& row, const DisplayFit& display,
+                                  QSize box, std::optional<double> share = {});
 
     /// Where the window slider of a card starts on a display copy of this size, as a share of its range; none when
     /// the slider is closed.
@@ -41,4 +52,19 @@ public:
 
     /// Closed for a frame that shows the whole photo.
     static WindowRange windowRange(QSize photo, const FrameEntry& row);
+
+private:
+    /// A source of the frame and how it stands to the display copy.
+    struct Drawing {
+        DisplayFit display;
+        QSize source;
+        /// How many of the source's pixels stand for one of the display copy's.
+        double scale;
+        /// The photo's size in the source's pixels.
+        QSizeF whole;
+
+        static Drawing on(QSize source, const DisplayFit& display, std::optional<double> sourceScale = {});
+        /// The card's window on the display copy.
+        QRect shownWindow(const FrameEntry& row, std::optional<double> share) const;
+    };
 };

@@ -10,15 +10,14 @@ bool isText(const std::unique_ptr<FreeItem>& item) {
     return qobject_cast<TextTool*>(item.get()) != nullptr;
 }
 
-bool isPainted(const FreeItem& item, const FreeItemLayer::ItemFilter& leavesOut) {
-    return !item.isLeaving() && !(leavesOut && leavesOut(item));
-}
-
 } // namespace
 
 FreeItemLayer::FreeItemLayer(ItemCanvas& canvas, double iconWidthFactor)
     : m_canvas(canvas), m_iconWidthFactor(iconWidthFactor), m_transformTool(iconWidthFactor) {
-    connect(&m_transformTool, &QuzTransformManager::moved, this, &FreeItemLayer::edited);
+    connect(&m_transformTool, &QuzTransformManager::moved, this, [this] {
+        if (const FreeItem* item = m_transformTool.dispObj())
+            noteChange(*item);
+    });
 }
 
 void FreeItemLayer::setZoom(double zoom) {
@@ -85,7 +84,7 @@ void FreeItemLayer::deleteItem() {
         return;
     m_transformTool.activateSprite(nullptr);
     item->fadeOut();
-    emit edited();
+    noteChange(*item);
     after(item, FreeItem::fadeMs, [this, item] { remove(*item); });
 }
 
@@ -93,6 +92,7 @@ void FreeItemLayer::clearFreeItem() {
     m_transformTool.activateSprite(nullptr);
     m_handlesLevel = 0;
     m_items.clear();
+    m_painted.clear();
 }
 
 bool FreeItemLayer::takesPressAt(QPointF point) const {
@@ -110,32 +110,48 @@ void FreeItemLayer::press(QPointF point) {
     }
 }
 
-bool FreeItemLayer::hasItems(const ItemFilter& leavesOut) const {
-    return std::ranges::any_of(m_items, [&](const auto& item) { return isPainted(*item, leavesOut); });
+bool FreeItemLayer::hasItems() const {
+    return std::ranges::any_of(m_items, [this](const auto& item) { return isPainted(*item); });
 }
 
-void FreeItemLayer::paintInto(Image& picture, const ItemFilter& leavesOut) const {
+void FreeItemLayer::paintInto(Image& picture) const {
     const QTransform toPixels = m_canvas.scaleTo(picture.size());
     for (const auto& item : m_items) {
-        if (!isPainted(*item, leavesOut))
+        if (!isPainted(*item))
             continue;
         if (const ItemPixels pixels = item->rendered(toPixels, picture.rect()); !pixels.image.isNull())
             draw(picture, pixels.image, {.at = pixels.at});
     }
 }
 
+bool FreeItemLayer::isPainted(const FreeItem& item) const {
+    return !item.isLeaving() && !(m_leavesOut && m_leavesOut(item));
+}
+
+void FreeItemLayer::noteChange(const FreeItem& item) {
+    const bool wasPainted = m_painted.contains(&item);
+    const bool painted = isPainted(item);
+    if (painted)
+        m_painted.insert(&item);
+    else
+        m_painted.erase(&item);
+    if (painted || wasPainted)
+        emit edited();
+}
+
 void FreeItemLayer::add(std::unique_ptr<FreeItem> item) {
     m_items.push_back(std::move(item));
-    FreeItem* added = m_items.back().get();
-    connect(added, &FreeItem::lookChanged, this, &FreeItemLayer::edited);
-    emit itemAdded(added);
+    const FreeItem* added = m_items.back().get();
+    connect(added, &FreeItem::lookChanged, this, [this, added] { noteChange(*added); });
+    emit itemAdded(m_items.back().get());
     emit orderChanged();
-    emit edited();
+    noteChange(*added);
 }
 
 void FreeItemLayer::remove(const FreeItem& item) {
     const int index = getFreeChildIndex(item);
     const bool wasText = isText(m_items[index]);
+    m_painted.erase(&item);
     m_items.erase(m_items.begin() + index);
     if (index < m_handlesLevel)
         --m_handlesLevel;
@@ -180,7 +196,7 @@ void FreeItemLayer::shift(int direction) {
     m_handlesLevel = std::max(m_handlesLevel, index + 1);
     emit orderChanged();
     if (index != start)
-        emit edited();
+        noteChange(*active);
 }
 
 void FreeItemLayer::flip(Qt::Orientation orientation) {

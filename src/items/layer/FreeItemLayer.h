@@ -6,6 +6,8 @@
 #include "items/layer/QuzTransformManager.h"
 #include "items/layer/TextTool.h"
 
+#include <set>
+
 /// The texts and stickers over one canvas, bottom first, with the handles of the active one.
 /// An operation on the active item does nothing without one.
 class FreeItemLayer : public QObject {
@@ -62,12 +64,13 @@ public:
     /// Activates what lies there and begins to drag it; the `transformTool` carries the drag on.
     void press(QPointF point);
 
-    /// Says which items stay out of a picture, besides those that are being deleted.
+    /// Says which items show only on the screen, and stay out of a picture as those do that are being deleted.
     using ItemFilter = std::function<bool(const FreeItem&)>;
+    void leaveOutOfPictures(ItemFilter leavesOut) { m_leavesOut = std::move(leavesOut); }
     /// Whether `paintInto` has anything to paint.
-    bool hasItems(const ItemFilter& leavesOut = {}) const;
+    bool hasItems() const;
     /// Paints the items, without handles, into a picture of the whole canvas, sharply at whatever size it has.
-    void paintInto(Image& picture, const ItemFilter& leavesOut = {}) const;
+    void paintInto(Image& picture) const;
 
 signals:
     void zoomChanged();
@@ -77,7 +80,8 @@ signals:
     void textDeleted();
     void goodieDeleted();
     /// What a picture of the layer shows has changed: an item has come, gone, moved, changed its look or its place in
-    /// the order. Activating an item, its handles and a clearing change nothing that is worth keeping.
+    /// the order. Activating an item, its handles and a clearing change nothing that is worth keeping, and neither
+    /// does a change to an item that stays out of the picture, before and after.
     void edited();
 
 private:
@@ -86,6 +90,9 @@ private:
         bool isHandle = false;
     };
 
+    bool isPainted(const FreeItem& item) const;
+    /// Announces an edit when the item is in the picture, or was until now.
+    void noteChange(const FreeItem& item);
     void add(std::unique_ptr<FreeItem> item);
     void remove(const FreeItem& item);
     void activate(FreeItem& item);
@@ -101,4 +108,7 @@ private:
     std::vector<std::unique_ptr<FreeItem>> m_items;
     QuzTransformManager m_transformTool;
     int m_handlesLevel = 0;
+    ItemFilter m_leavesOut;
+    /// The items that were painted after their last change.
+    std::set<const FreeItem*> m_painted;
 };

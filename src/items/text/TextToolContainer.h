@@ -44,8 +44,9 @@ public:
     TextFinish finish() const;
     void changeFinish(const TextFinish& finish);
 
-    /// A text that still shows the invitation to write has not been written.
-    bool staysOffPhoto(const FreeItem& item) const override;
+    /// A text that still shows the invitation to write has not been written: it shows only on the screen, and is no
+    /// part of the picture.
+    bool staysOffPhoto(const FreeItem& item) const;
 
 signals:
     /// `style` or `finish` may be different now.

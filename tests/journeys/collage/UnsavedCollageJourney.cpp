@@ -133,6 +133,13 @@ TEST_F(UnsavedCollage, WhatChangesNothingAfterASaveLeavesWithoutAQuestion) {
     tap("Done");
     ASSERT_TRUE(eventually([&] { return shell().currentState() == ViewState::Collage; }));
     ASSERT_TRUE(eventually([&] { return !grid().isBusy(); }));
+    // A text that was never written, moved about.
+    tap("Text");
+    tap("Write");
+    tap("Add text");
+    tap("Done");
+    const QRectF unwritten = grid().items().layer().freeItemsArray().back()->bounds();
+    dragOnCanvas(unwritten.center(), unwritten.center() + QPointF(40, 30));
     EXPECT_EQ(render(), saved);
 
     leave();
@@ -165,15 +172,20 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
     EXPECT_FALSE(asks()) << "every photo finds a cell";
     ASSERT_EQ(grid().layout().cells().size(), 3);
 
+    const auto outlined = [this](const QString& tile) { return find(tile)->property("selected").toBool(); };
     for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
         tap("Layouts");
-        tap("1 Photo");
-        tap("template106");
+        tap("3 Photos");
+        EXPECT_TRUE(outlined("template7"));
+        back();
+        tap("2 Photos");
+        tap("template1");
         ASSERT_TRUE(asks());
         refuse();
         EXPECT_FALSE(asks());
         EXPECT_EQ(grid().layout().cells().size(), 3);
         EXPECT_EQ(photos(), 3);
+        EXPECT_FALSE(outlined("template1")) << "the list shows the layout in use";
         back();
         back();
     }
@@ -184,6 +196,7 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
     tap("OK");
     EXPECT_EQ(grid().layout().cells().size(), 1);
     EXPECT_EQ(photos(), 1);
+    EXPECT_TRUE(outlined("template106"));
     back();
     back();
 

@@ -18,6 +18,8 @@ public:
         m_editor.ImageCanvas().setImageOriginal(flat(m_editor.history().displayedBitmapData().size(), 0));
     }
 
+    bool changesPhoto() const override { return true; }
+
     AppliedChange apply(const Image& photo) override {
         if (m_fails)
             throw std::bad_alloc();

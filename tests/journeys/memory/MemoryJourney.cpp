@@ -6,13 +6,13 @@
 
 namespace {
 
-long megabytesAllocated() {
+long mebibytesAllocated() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<long>((heap.uordblks + heap.hblkhd) >> 20);
 }
 
 /// The most that the process has had resident.
-long peakMegabytes() {
+long peakMebibytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
     while (status >> word && word != "VmHWM:") {
@@ -60,13 +60,13 @@ TEST_F(MemoryJourney, TwentyAppliesToA12MegapixelPhotoStayWithinBounds) {
     openPhoto(quarters({4032, 3024}));
 
     applyTenChanges();
-    const long afterTen = megabytesAllocated();
+    const long afterTen = mebibytesAllocated();
     applyTenChanges();
-    const long afterTwenty = megabytesAllocated();
+    const long afterTwenty = mebibytesAllocated();
     EXPECT_THAT(saveToGallery(), HasSize(4032, 3024));
-    const long peak = peakMegabytes();
+    const long peak = peakMebibytes();
 
-    std::cout << afterTen << " MB after ten, " << afterTwenty << " MB after twenty, " << peak << " MB at the peak\n";
+    std::cout << afterTen << " MiB after ten, " << afterTwenty << " MiB after twenty, " << peak << " MiB at the peak\n";
     EXPECT_LE(peak, 600);
     // Large images are rounded up to whole huge pages, which moves the figure by a few megabytes either way.
     EXPECT_LE(afterTwenty, afterTen + 12);

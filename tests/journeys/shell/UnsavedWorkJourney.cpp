@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QQuickWindow>
+#include <QTimer>
 
 using namespace testing;
 
@@ -59,6 +60,20 @@ protected:
     }
 };
 
+/// Runs the program's event loop with the real device's quit, as the program runs it, and does what `user` does in it.
+/// True when the loop has ended by the quit; a loop that is still running a while after is ended by the test.
+bool quitsForReal(Journey& journey, const std::function<void()>& user) {
+    constexpr int stillRunning = 42;
+    journey.device().quitsForReal = true;
+    QTimer::singleShot(0, [&] {
+        user();
+        QTimer::singleShot(2000, [] { QCoreApplication::exit(stillRunning); });
+    });
+    const int code = QCoreApplication::exec();
+    journey.device().quitsForReal = false;
+    return code == 0;
+}
+
 class UnsavedOnline : public OnlineJourney {};
 
 } // namespace
@@ -81,15 +96,40 @@ TEST_F(Unsaved, LeavingTheAppAsksOnlyWhileAnEditIsUnsaved) {
     leave();
     EXPECT_FALSE(asks()) << "a saved step goes without a question";
     EXPECT_TRUE(device().hasQuit);
+}
 
-    device().hasQuit = false;
-    tap("clickableBgGroup");
+TEST_F(Unsaved, SteppingBackToThePictureOfTheFileOrOfTheLastSaveLeavesNothingToLose) {
+    openPhoto(flat({800, 600}, grey));
+    applyEdits({"Brightness", "Contrast"});
+    saveToGallery();
+    applyEdits({"Exposure"});
+    const auto asksOnLeavingFrom = [this](int step) {
+        tap("Edit");
+        tap("History");
+        tap(boundsOf("historyIlist").topLeft() + QPointF(60 + 120 * step, 60));
+        EXPECT_EQ(history().currentAction(), step);
+        back();
+        leave();
+        const bool asked = asks();
+        if (asked)
+            tap("Cancel");
+        device().hasQuit = false;
+        tap("clickableBgGroup");
+        return asked;
+    };
+    EXPECT_TRUE(asksOnLeavingFrom(3)) << "changed since the save";
+    EXPECT_FALSE(asksOnLeavingFrom(2)) << "the saved picture, with a step ahead of it";
+    EXPECT_TRUE(asksOnLeavingFrom(1)) << "neither opened nor saved";
+    EXPECT_FALSE(asksOnLeavingFrom(0)) << "the picture that the file holds";
+
+    // An apply that leaves the picture as it was adds a step, and no work.
     tap("Edit");
-    tap("History");
-    tap(boundsOf("historyIlist").topLeft() + QPointF(60, 60));
+    tap("Rotate");
+    tap("Apply");
     back();
+    EXPECT_EQ(steps(), "Original, Rotate");
     leave();
-    EXPECT_TRUE(asks()) << "the step shown is not the one saved";
+    EXPECT_FALSE(asks());
 }
 
 TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
@@ -102,6 +142,41 @@ TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
     closeWindow();
     EXPECT_FALSE(asks()) << "a saved photo goes without a question";
     EXPECT_TRUE(device().hasQuit);
+}
+
+// The window manager's close, answered in the real event loop with the real device's quit.
+TEST_F(Unsaved, OkOnTheQuestionEndsTheProgramWhereCancelKeepsItRunning) {
+    openEditedPhoto();
+    EXPECT_FALSE(quitsForReal(*this, [this] {
+        stage().window().close();
+        ASSERT_TRUE(asks());
+        tap("Cancel");
+    }));
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(stage().window().isVisible());
+    EXPECT_EQ(steps(), "Original, Brightness");
+
+    EXPECT_TRUE(quitsForReal(*this, [this] {
+        stage().window().close();
+        tap("OK");
+    }));
+}
+
+TEST_F(Unsaved, TheBackKeyOnTheStartScreenEndsTheProgramAfterOneOk) {
+    openEditedPhoto();
+    leave();
+    EXPECT_TRUE(quitsForReal(*this, [this] { tap("OK"); }));
+
+    restart();
+    EXPECT_TRUE(quitsForReal(*this, [this] { back(); })) << "nothing is unsaved";
+}
+
+TEST_F(Unsaved, ClosingTheWindowWithNothingUnsavedEndsTheProgramWithoutAQuestion) {
+    openPhoto(flat({800, 600}, grey));
+    EXPECT_TRUE(quitsForReal(*this, [this] {
+        stage().window().close();
+        EXPECT_FALSE(asks());
+    }));
 }
 
 // The back key leaves a tool before it can leave the app, and so drops what the tool shows as it always has; closing
@@ -121,6 +196,25 @@ TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
     closeWindow();
     EXPECT_FALSE(asks()) << "the edit was dropped by the back key";
     EXPECT_TRUE(device().hasQuit);
+}
+
+TEST_F(Unsaved, ClosingTheWindowOverATextNeverWrittenDropsNothing) {
+    openPhoto(flat({800, 600}, grey));
+    tap("Text");
+    tap("doneButton");
+    ASSERT_TRUE(sees("Apply"));
+    closeWindow();
+    EXPECT_FALSE(asks());
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    tap("Write");
+    tap("Edit text");
+    reach("txt");
+    type("Hello");
+    tap("doneButton");
+    closeWindow();
+    EXPECT_TRUE(asks()) << "a written text is work";
 }
 
 TEST_F(Unsaved, AVisitToTheCollageKeepsThePhotoAsSavedOrUnsavedAsItWas) {

@@ -90,10 +90,9 @@ struct Recut {
 
 class AppliedWithinAPixel : public ToolJourney, public testing::WithParamInterface<Recut> {};
 
-// The fit cuts the sides of a 5 MP portrait's display copy a hair short of 603 x 804. The instant card's preview,
-// fitted into the display box, comes out a column narrower than the applied card's display copy: shown where the
-// preview was, the picture does not twitch as Apply is tapped. The pop art grid's preview is laid out at the fit's
-// scale, as the applied grid is, and has its display copy's size.
+// The fit cuts the sides of a 5 MP portrait's display copy a hair short of 603 x 804. The instant card's preview is
+// drawn as the applied card's display copy will be, and the pop art grid's preview is laid out at the fit's scale, as
+// the applied grid is: each has its display copy's size, and the picture does not twitch as Apply is tapped.
 TEST_P(AppliedWithinAPixel, StaysWhereItsPreviewWas) {
     openPhoto(rampedQuarters({1920, 2560}));
     for (const char* name : GetParam().taps)
@@ -109,7 +108,7 @@ TEST_P(AppliedWithinAPixel, StaysWhereItsPreviewWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AppliedWithinAPixel,
-                         testing::Values(Recut{{"Frames", "Instant 2"}, 1}, Recut{{"Effects", "Pop Art 2"}, 0}),
+                         testing::Values(Recut{{"Frames", "Instant 2"}, 0}, Recut{{"Effects", "Pop Art 2"}, 0}),
                          [](const auto& each) { return each.index == 0 ? "Card" : "Grid"; });
 
 } // namespace
