@@ -90,9 +90,18 @@ void EditTool::turnOrFlip(RotateOption option) {
     changeProperties();
 }
 
+// A turned display copy is shaped to the box of the photo as it was: the applied step's display copy is made anew from
+// the turned photo, larger where it turns a quarter, and its pixels fall elsewhere where it turns or flips.
+Image EditTool::turnedPhoto() {
+    const Image& photo = editor().history().readedBitmapData();
+    return editor().history().displayCopyOf(m_editingCall.doCall(photo, m_row, pixelScale(photo)));
+}
+
 void EditTool::changeProperties() {
     if (m_row.id == "straighten")
         m_straightenTool.straighten_changed(m_row.amount);
+    else if (m_row.id == "rotate")
+        showPreview([this] { return turnedPhoto(); });
     else if (m_row.id != "crop")
         showPreview([this] { return editor().history().displayCopyOf(m_editingCall.doCall(displayCopy(), m_row)); });
 }

@@ -24,6 +24,8 @@ private:
     void changeAmount(double amount);
     void turnOrFlip(RotateOption option);
     void changeProperties();
+    /// The display copy that the turn and the flips give once applied.
+    Image turnedPhoto();
 
     EditingCall m_editingCall;
     /// The chosen row, with the values set for it so far.

@@ -5,9 +5,9 @@
 
 namespace {
 
-/// A frame on a photo of the size that a user has once it is brought in.
-struct Framed {
-    const char* frame;
+/// A look, chosen by these taps, on a photo of the size that a user has once it is brought in.
+struct Look {
+    QStringList taps;
     QSize photo;
     const char* resolution = nullptr;
 };
@@ -79,21 +79,21 @@ double meanDifference(const QImage& first, const QImage& second) {
     return sum / (first.width() * first.height());
 }
 
-class FramePreview : public ToolJourney, public testing::WithParamInterface<Framed> {};
+class CanvasPreview : public ToolJourney, public testing::WithParamInterface<Look> {};
 
-// The canvas shows a frame's preview as it shows the applied step: the same picture at the same size and place, as
+// The canvas shows a preview as it shows the applied step: the same picture at the same size and place, as
 // sharp, and Apply moves nothing in it. A picture moved by a fifth of a pixel differs from itself by about a fifth of
 // its mean neighbour step.
-TEST_P(FramePreview, IsThePictureThatApplyShows) {
-    const Framed& framed = GetParam();
-    if (framed.resolution) {
+TEST_P(CanvasPreview, IsThePictureThatApplyShows) {
+    const Look& look = GetParam();
+    if (look.resolution) {
         start();
-        settings().setDpiSharedObj(framed.resolution);
+        settings().setDpiSharedObj(look.resolution);
     }
-    openPhoto(brushwork(framed.photo));
-    ASSERT_EQ(history().readedBitmapData().size(), framed.photo);
-    tap("Frames");
-    tap(framed.frame);
+    openPhoto(brushwork(look.photo));
+    ASSERT_EQ(history().readedBitmapData().size(), look.photo);
+    for (const QString& name : look.taps)
+        tap(name);
     const QSize previewed = preview().size();
     const QRectF shown = picture();
     const QImage before = middleOf(screenshot(), shown);
@@ -109,25 +109,29 @@ TEST_P(FramePreview, IsThePictureThatApplyShows) {
         << "sharpness " << sharpness(before) << " before and " << sharpness(after) << " after";
 }
 
-const Framed framings[] = {
-    {"Fit to Square", {2559, 1919}},
-    {"Fit to Square", {1440, 2560}},
-    {"Basic Black", {1920, 2560}},
-    {"Basic Black", {1440, 2560}},
-    {"Rounded", {1920, 2560}},
-    {"Drop Shadow", {2559, 1919}},
-    {"Postage", {1440, 2560}},
-    {"Halftone", {1920, 2560}},
-    {"Instant 1", {2559, 1919}},
-    {"Instant 2", {1920, 2560}},
-    {"Instant 7", {1440, 2560}},
-    {"Classic 1", {2559, 1919}},
-    {"Fit to Square", {4031, 3023}, "12MP"},
-    {"Basic Black", {3024, 4032}, "12MP"},
+const Look looks[] = {
+    {{"Frames", "Fit to Square"}, {2559, 1919}},
+    {{"Frames", "Fit to Square"}, {1440, 2560}},
+    {{"Frames", "Basic Black"}, {1920, 2560}},
+    {{"Frames", "Basic Black"}, {1440, 2560}},
+    {{"Frames", "Rounded"}, {1920, 2560}},
+    {{"Frames", "Drop Shadow"}, {2559, 1919}},
+    {{"Frames", "Postage"}, {1440, 2560}},
+    {{"Frames", "Halftone"}, {1920, 2560}},
+    {{"Frames", "Instant 1"}, {2559, 1919}},
+    {{"Frames", "Instant 2"}, {1920, 2560}},
+    {{"Frames", "Instant 7"}, {1440, 2560}},
+    {{"Frames", "Classic 1"}, {2559, 1919}},
+    {{"Frames", "Fit to Square"}, {4031, 3023}, "12MP"},
+    {{"Frames", "Basic Black"}, {3024, 4032}, "12MP"},
+    {{"Frames", "Classic 1"}, {1440, 2560}},
+    {{"Edit", "Rotate", "Left"}, {2559, 1919}},
+    {{"Edit", "Rotate", "Right", "Vertical"}, {1440, 2560}},
+    {{"Edit", "Rotate", "Horizontal"}, {4031, 3023}, "12MP"},
 };
 
-INSTANTIATE_TEST_SUITE_P(, FramePreview, testing::ValuesIn(framings), [](const auto& each) {
-    QString name = QString(each.param.frame).remove(' ') +
+INSTANTIATE_TEST_SUITE_P(, CanvasPreview, testing::ValuesIn(looks), [](const auto& each) {
+    QString name = each.param.taps.mid(1).join("").remove(' ') +
                    QString("On%1x%2").arg(each.param.photo.width()).arg(each.param.photo.height());
     return name.toStdString();
 });
