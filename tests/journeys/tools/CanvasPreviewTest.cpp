@@ -128,6 +128,7 @@ const Look looks[] = {
     {{"Edit", "Rotate", "Left"}, {2559, 1919}},
     {{"Edit", "Rotate", "Right", "Vertical"}, {1440, 2560}},
     {{"Edit", "Rotate", "Horizontal"}, {4031, 3023}, "12MP"},
+    {{"Effects", "Pop Art 1"}, {2559, 1919}},
 };
 
 INSTANTIATE_TEST_SUITE_P(, CanvasPreview, testing::ValuesIn(looks), [](const auto& each) {
