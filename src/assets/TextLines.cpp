@@ -180,14 +180,19 @@ QStringView wordEndingAt(const QString& text, qsizetype i) {
     return QStringView(text).sliced(first, i + 1 - first);
 }
 
-/// Whether a Russian word that leads into the word after it ends at `i`: a preposition or a conjunction of up to three
-/// letters, or the negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
-bool leadsIntoTheNext(const QString& text, qsizetype i) {
+/// Whether a Russian word leads into the word after it: a preposition or a conjunction of up to three letters, or the
+/// negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
+bool isRussianShortWord(const QString& word) {
     static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
                                    "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
                                    "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
+    return words.contains(word.toLower());
+}
+
+/// Whether such a word ends at `i`.
+bool leadsIntoTheNext(const QString& text, qsizetype i) {
     const QStringView word = wordEndingAt(text, i);
-    return !word.isEmpty() && words.contains(word.toString().toLower());
+    return !word.isEmpty() && isRussianShortWord(word.toString());
 }
 
 /// Whether a number ends at `i` that counts the word after it: 6 символов, 5 caractères.
@@ -351,7 +356,8 @@ const QStringList& leadingWords(const QString& locale) {
         {"ru_RU",
          {"мой",  "моя",  "моё",  "мои",  "ваш",    "ваша",  "ваше",    "ваши",  "вашего", "вашей", "ваших", "вашим",
           "свой", "своя", "своё", "свои", "своего", "своей", "своих",   "этот",  "эта",    "это",   "эти",   "этого",
-          "этой", "этих", "эту",  "этом", "все",    "всё",   "слишком", "очень", "ещё",    "менее", "более"}},
+          "этой", "этих", "эту",  "этом", "все",    "всё",   "слишком", "очень", "ещё",    "менее", "более", "его",
+          "её",   "их",   "два",  "две",  "двух",   "двумя", "три",     "трёх",  "тремя",  "оба",   "обе",   "обоих"}},
     };
     static const QStringList none;
     const auto found = words.constFind(locale);
@@ -451,7 +457,9 @@ bool partsWhatLeadsOn(const QString& shown, qsizetype at, const QString& locale)
         return false;
     if (locale == u"ko_KR")
         return koreanLeadsIntoTheNext(around.before);
-    const bool leads = leadingWords(locale).contains(around.before) && !isConjunction(locale, around.after);
+    // A Russian pronoun before a preposition is the verb's object, as их in "Скопируйте их / в папку".
+    const bool leads = leadingWords(locale).contains(around.before) && !isConjunction(locale, around.after) &&
+                       !(locale == u"ru_RU" && isRussianShortWord(around.after));
     return leads || completesTheWordBefore(locale, around.after, around.next, around.afterLeadsOn);
 }
 
