@@ -136,6 +136,9 @@ void GestureArea::decide() {
         return;
     m_mayBeTap = false;
     m_phase = isPan ? Phase::Pan : Phase::Transform;
+    // The gesture begins where the fingers are now. The way to the threshold would come as one jump in a single
+    // frame; whoever needs the press point has it from `pressed`.
+    m_reported = m_fingers;
     if (!isPan)
         emit transformBegan();
 }

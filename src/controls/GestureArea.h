@@ -7,7 +7,8 @@
 
 /// Recognises taps, one-finger pans and pinches. The mouse is a finger, a drag with its right button two fingers that
 /// move together, and the wheel a pinch.
-/// Positions are in the area's own coordinates; an offset or a scale is the change since the signal before.
+/// Positions are in the area's own coordinates; an offset or a scale is the change since the signal before, and the
+/// first signal of a gesture, at the threshold, changes nothing.
 class GestureArea : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

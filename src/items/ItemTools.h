@@ -4,7 +4,10 @@
 #include "items/layer/FreeItemLayer.h"
 #include "items/text/TextToolContainer.h"
 
-/// A screen's item layer with the two tools that work on it. A press on an item reaches the tool of its kind.
+#include <QPointer>
+
+/// A screen's item layer with the two tools that work on it. A press on an item reaches the tool of its kind when the
+/// finger lifts.
 class ItemTools : public QObject {
     Q_OBJECT
 
@@ -31,4 +34,6 @@ private:
     FreeItemLayer m_layer;
     TextToolContainer m_textToolContainer;
     GoodiesTool m_goodiesTool;
+    /// The item whose press has yet to reach its tool.
+    QPointer<FreeItem> m_pressed;
 };

@@ -95,6 +95,7 @@ TEST(CellGestures, APhotoGoesWithTheFingerUpToItsEdgeAndNeverBaresItsCell) {
         const auto shown = [&] { return collage.gestures.shownRect(cell); };
         const QPointF start = shown().topLeft();
         QPointF pointer = cell.rect().center();
+        collage.gestures.press(pointer);
         for (const QPointF step : pan.steps) {
             const QRectF before = shown();
             collage.gestures.onBitmapMove(pointer += step, step);
@@ -111,6 +112,7 @@ TEST(CellGestures, APhotoGoesWithTheFingerUpToItsEdgeAndNeverBaresItsCell) {
 TEST(CellGestures, APhotoLiftsAfterMoreThan24UnitsOfRefusedPushInARow) {
     Collage collage;
     QPointF pointer = collage.first().rect().center();
+    collage.gestures.press(pointer);
     const auto pushes = [&](QPointF step, int times) {
         for (int time = 0; time < times; ++time)
             collage.gestures.onBitmapMove(pointer += step, step);
@@ -145,12 +147,92 @@ TEST(CellGestures, ADragThatHeadsForAnotherCellLiftsAndAPanThatDriftsDoesNot) {
     for (const auto& drag : drags) {
         Collage collage;
         QPointF pointer = collage.first().rect().center();
+        collage.gestures.press(pointer);
         size_t lifted = 0;
         for (size_t step = 0; step < drag.steps.size() && !lifted; ++step) {
             collage.gestures.onBitmapMove(pointer += drag.steps[step], drag.steps[step]);
             lifted = collage.gestures.openedDragDrop() ? step + 1 : 0;
         }
         EXPECT_EQ(lifted, drag.lifts) << drag.name;
+    }
+}
+
+// The finger moves the photo that it touches. A press on another photo selects it, as a tap would, and the same drag
+// pans it, or lifts it out; one that lands on an empty cell or beside every cell moves no photo.
+TEST(CellGestures, ADragMovesThePhotoOnWhichItsPressLanded) {
+    const struct {
+        const char* name;
+        QPointF press;
+        QPointF step;
+        int times;
+        /// The cell whose photo moves, counted from 0; -1 for none.
+        int moves;
+        bool lifts;
+    } drags[] = {
+        {"on the selected photo", {360, 392}, {5, 0}, 8, 0, false},
+        {"on another photo, across", {1144, 392}, {-5, 0}, 8, 1, false},
+        {"on another photo, down to the cell below it", {1144, 392}, {0, 12}, 8, 1, true},
+        {"on an empty cell", {392, 1144}, {5, 0}, 8, -1, false},
+        {"beside every cell", {10, 10}, {5, 5}, 20, -1, false},
+    };
+    for (const auto& drag : drags) {
+        Collage collage;
+        addPhoto(collage.layout, quarters({1200, 800}));
+        const PhotoId selected = collage.layout.selectedPhoto();
+        std::vector<QRectF> before;
+        for (const TemplateChild& cell : collage.layout.cells())
+            before.push_back(collage.gestures.shownRect(cell));
+
+        QPointF pointer = drag.press;
+        collage.gestures.press(pointer);
+        for (int time = 0; time < drag.times; ++time)
+            collage.gestures.onBitmapMove(pointer += drag.step, drag.step);
+
+        const auto& cells = collage.layout.cells();
+        for (size_t index = 0; index < cells.size(); ++index) {
+            const bool moved = collage.gestures.shownRect(cells[index]) != before[index];
+            EXPECT_EQ(moved, static_cast<int>(index) == drag.moves && !drag.lifts) << drag.name << ", cell " << index;
+        }
+        EXPECT_EQ(collage.layout.selectedItem(), drag.moves < 0 ? collage.layout.cellOf(selected) : &cells[drag.moves])
+            << drag.name;
+        EXPECT_EQ(collage.gestures.openedDragDrop(), drag.lifts) << drag.name;
+        if (drag.lifts) {
+            const PhotoId lifted = cells[drag.moves].photo()->id;
+            collage.gestures.onBitmapMove({1144, 1144}, {});
+            collage.gestures.panEnd();
+            EXPECT_EQ(pathsIn(collage.layout), "photo.jpg - - photo.jpg") << drag.name;
+            EXPECT_EQ(cells[3].photo()->id, lifted) << drag.name;
+        }
+    }
+}
+
+// Pressed as it slides back from a pinch, the photo is panned where it is seen, short of its cell, however far the
+// finger heads for another cell, and it settles to cover its cell when the finger lifts.
+TEST(CellGestures, APanBegunWhileAPinchedPhotoSlidesBackNeverLifts) {
+    for (const QPointF step : {QPointF(0, 6), QPointF(6, 0), QPointF(6, 6), QPointF(-6, 0)}) {
+        Collage collage;
+        const TemplateChild& cell = collage.first();
+        const auto shown = [&] { return collage.gestures.shownRect(cell); };
+        for (int notch = 0; notch < 8; ++notch)
+            collage.gestures.transformIt(1 / 1.15);
+        collage.gestures.transformEnd();
+        Clock::advance(16);
+        ASSERT_LT(shown().height(), 0.5 * cell.rect().height());
+
+        QPointF pointer = cell.rect().center();
+        collage.gestures.press(pointer);
+        const QRectF small = shown();
+        for (int time = 0; time < 100; ++time) {
+            collage.gestures.onBitmapMove(pointer += step, step);
+            ASSERT_FALSE(collage.gestures.openedDragDrop()) << testing::PrintToString(step) << ", step " << time;
+            ASSERT_EQ(shown().size(), small.size());
+            ASSERT_TRUE(cell.rect().contains(shown())) << testing::PrintToString(step);
+        }
+        EXPECT_NE(shown(), small) << testing::PrintToString(step);
+        collage.gestures.panEnd();
+        Clock::advance(300);
+        EXPECT_TRUE(covers(shown(), cell.rect())) << testing::PrintToString(step);
+        EXPECT_EQ(pathsIn(collage.layout), "photo.jpg - - -");
     }
 }
 
@@ -212,6 +294,7 @@ TEST(CellGestures, AnySequenceOfGesturesKeepsThePhotoWithTheFingerAndEveryCellCo
             break;
         default: {
             QPointF pointer = held.rect().center();
+            gestures.press(pointer);
             for (int step = random() % 40; step >= 0; --step) {
                 const QPointF by = anyStep();
                 const QRectF before = shown();

@@ -228,6 +228,11 @@ void StageDriver::pinch(QPointF centre, double fromDistance, double toDistance) 
 }
 
 void StageDriver::wheel(QPointF point, int notches) {
+    wheelAtOnce(point, notches);
+    settle();
+}
+
+void StageDriver::wheelAtOnce(QPointF point, int notches) {
     QQuickWindow& window = m_stage->window();
     const QPointF local = m_stage->layer(Stage::Layer::View)->mapToScene(point);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
@@ -235,7 +240,6 @@ void StageDriver::wheel(QPointF point, int notches) {
                                  {0, notches > 0 ? 120 : -120});
         wait(frameMs);
     }
-    settle();
 }
 
 void StageDriver::type(const QString& text) {

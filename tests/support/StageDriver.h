@@ -65,6 +65,7 @@ public:
     void release();
     void tapAtOnce(QPointF point);
     void pinchAtOnce(QPointF centre, double fromDistance, double toDistance);
+    void wheelAtOnce(QPointF point, int notches);
     void pressKey(Qt::Key key, const QString& text = {});
 
 private:

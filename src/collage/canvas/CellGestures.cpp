@@ -8,6 +8,8 @@ namespace {
 constexpr int snapMs = 300;
 /// A mouse moves one axis at a time, so one stray step must not tear the photo out of a pan.
 constexpr double pushToLift = 24;
+/// Rounding must not count as a bare strip.
+constexpr double tolerance = 1e-6;
 /// A finger that pans drifts across as it goes. What it drifts by is not a heading for another cell while it is less
 /// than this share of the way that the photo is taken along.
 constexpr double driftPerPan = 0.25;
@@ -16,6 +18,10 @@ constexpr double driftPerPan = 0.25;
 double lessDrift(double refused, double panned) {
     const double drift = driftPerPan * std::abs(panned);
     return refused > 0 ? std::max(0.0, refused - drift) : std::min(0.0, refused + drift);
+}
+
+bool covers(const QRectF& photo, const QRectF& cell) {
+    return photo.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(cell);
 }
 
 QRectF between(const QRectF& from, const QRectF& to, double progress) {
@@ -41,8 +47,13 @@ Image CellGestures::dragImage() const {
     return openedDragDrop() ? m_template.selectedItem()->photo()->pixels : Image();
 }
 
+void CellGestures::press(QPointF point) {
+    const TemplateChild* cell = m_template.cellAt(point);
+    m_pressed = cell && cell->showsPhoto() ? cell->photo()->id : PhotoId::None;
+}
+
 void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
-    const TemplateChild* cell = hold(Phase::Pan);
+    const TemplateChild* cell = holdPressed();
     if (!cell)
         return;
     m_pointer = pointer;
@@ -58,7 +69,7 @@ void CellGestures::onBitmapMove(QPointF pointer, QPointF step) {
         m_refused = QPointF(lessDrift(refused.x(), taken.y()), lessDrift(refused.y(), taken.x()));
         m_hasPanned = m_hasPanned || taken.x() != 0 || taken.y() != 0;
         m_looseRect = pan.photo;
-        if (m_refused.manhattanLength() > pushToLift)
+        if (m_mayLift && m_refused.manhattanLength() > pushToLift)
             setPhase(Phase::Drag);
     }
     emit moved();
@@ -91,6 +102,16 @@ void CellGestures::transformEnd() {
         snapBack(&TemplateChild::endPinch);
 }
 
+// A press on another photo selects it, as a tap would, so that the finger moves what it touches.
+const TemplateChild* CellGestures::holdPressed() {
+    if (m_phase == Phase::Idle) {
+        if (m_pressed == PhotoId::None)
+            return nullptr;
+        m_template.select(m_pressed);
+    }
+    return hold(Phase::Pan);
+}
+
 const TemplateChild* CellGestures::hold(Phase gesture) {
     const TemplateChild* cell = m_template.selectedItem();
     if (cell && m_phase == Phase::Idle) {
@@ -100,6 +121,7 @@ const TemplateChild* CellGestures::hold(Phase gesture) {
         m_loosePhoto = m_template.selectedPhoto();
         m_refused = {};
         m_hasPanned = false;
+        m_mayLift = covers(m_looseRect, cell->rect());
         setPhase(gesture);
     }
     return cell;

@@ -5,8 +5,9 @@
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// Pans and pinches the selected photo, and lets it snap back. A pan that runs past the cell's edge lifts the photo
-/// out, to be dropped on another cell. Points and steps are in the canvas's design units.
+/// Pans and pinches a photo, and lets it snap back. A pan works on the photo on which it was pressed, which it selects,
+/// and a pan that runs past the cell's edge lifts the photo out, to be dropped on another cell. A pinch works on the
+/// selected photo. Points and steps are in the canvas's design units.
 class CellGestures : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +24,8 @@ public:
     bool openedDragDrop() const { return m_phase == Phase::Drag; }
     Image dragImage() const;
 
+    /// Where the finger that may begin a pan has come down.
+    Q_INVOKABLE void press(QPointF point);
     Q_INVOKABLE void onBitmapMove(QPointF pointer, QPointF step);
     /// Drops a photo that is being dragged.
     Q_INVOKABLE void panEnd();
@@ -38,6 +41,8 @@ private:
 
     /// The selected cell, with the gesture begun if none was running; null when nothing is selected.
     const TemplateChild* hold(Phase gesture);
+    /// The cell of the photo that was pressed, selected; null when the press landed on no photo.
+    const TemplateChild* holdPressed();
     void setPhase(Phase phase);
     /// Without a way to settle, the cell keeps the placement that it had.
     void snapBack(void (TemplateChild::*settle)(const QRectF&));
@@ -51,6 +56,11 @@ private:
     QPointF m_refused;
     /// Some step of the pan has moved the photo.
     bool m_hasPanned = false;
+    /// The photo was shown covering its cell when the pan began. One that was still short of it, sliding back from a
+    /// pinch, is panned where it is seen and never lifts: what its smallness refuses is no heading for another cell.
+    bool m_mayLift = false;
+    /// The photo on which the last press landed.
+    PhotoId m_pressed = PhotoId::None;
     QPointF m_pointer;
     Tween m_snap;
 };

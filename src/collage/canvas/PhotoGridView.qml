@@ -89,7 +89,10 @@ Item {
     GestureArea {
         anchors.fill: parent
         pansWithOneFinger: true
-        onPressed: view.presenter.hideHandles()
+        onPressed: position => {
+            view.presenter.hideHandles()
+            view.presenter.gestures.press(view.inUnits(position))
+        }
         onTapped: position => view.presenter.tap(view.inUnits(position))
         onPanned: (position, offset) => view.presenter.gestures.onBitmapMove(view.inUnits(position), view.inUnits(offset))
         onPanEnded: view.presenter.gestures.panEnd()

@@ -1,9 +1,5 @@
 #include "editor/tools/FrameSetting.h"
 
-#include "imaging/blocks/ImageUtils.h"
-
-#include <cmath>
-
 namespace {
 
 /// What a frame's slider stands for.
@@ -44,14 +40,7 @@ FrameSetting::FrameSetting(FrameEntry row, const DisplayFit& display)
 }
 
 double FrameSetting::previewScale(QSize box) const {
-    // The preview is reduced from at least twice its size, as the applied picture is reduced from its full size: from
-    // the copy's own size a fraction of a pixel off would blur it.
-    constexpr double oversampling = 2.5;
-    const QSize shown = FramesAction::drawnSize(m_display.photo, applied(), m_display, share());
-    const bool fits = shown.width() <= box.width() && shown.height() <= box.height();
-    const double fit = fits ? 1 : ImageUtils::fitScale(shown, box);
-    const double scale = std::ceil(oversampling * m_display.scale * fit - 1e-6);
-    return scale < m_display.scale ? scale : m_display.scale;
+    return FramesAction::previewScale(applied(), m_display, box, share());
 }
 
 Image FrameSetting::preview(const Image& copy, double copyScale, QSize box) const {

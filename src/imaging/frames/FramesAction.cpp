@@ -132,6 +132,18 @@ QSize FramesAction::drawnSize(QSize photo, const FrameEntry& row, const DisplayF
     }
 }
 
+double FramesAction::previewScale(const FrameEntry& row, const DisplayFit& display, QSize box,
+                                  std::optional<double> share) {
+    // The preview is reduced from three times its size, as the applied picture is reduced from its full size. The
+    // reduction is by a whole number of the copy's pixels to one of the shown picture's: by a fraction, each shown
+    // pixel would average its own mix of the copy's and come out softer and other than the applied one's.
+    constexpr int oversampling = 3;
+    const QSize applied = drawnSize(display.photo, row, display, share);
+    const bool fits = applied.width() <= box.width() && applied.height() <= box.height();
+    const double fit = fits ? 1 : ImageUtils::fitScale(applied, box);
+    return std::min(oversampling * display.scale * fit, display.scale);
+}
+
 Image FramesAction::shownOnceApplied(const Image& copy, double copyScale, const FrameEntry& row,
                                      const DisplayFit& display, QSize box, std::optional<double> share) {
     const QSize applied = drawnSize(display.photo.isValid() ? display.photo : copy.size(), row, display, share);

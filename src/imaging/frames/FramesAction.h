@@ -39,6 +39,11 @@ public:
     /// The size of what `drawnFor` gives on the working photo of that size, without drawing it.
     static QSize drawnSize(QSize photo, const FrameEntry& row, const DisplayFit& display,
                            std::optional<double> share = {});
+    /// How large a copy of the photo `shownOnceApplied` draws from, in the copy's pixels to one of the display copy's:
+    /// a whole number of them to each pixel of the applied picture's display copy in `box`, or the working photo's own
+    /// scale where that copy would be no smaller.
+    static double previewScale(const FrameEntry& row, const DisplayFit& display, QSize box,
+                               std::optional<double> share = {});
     /// The frame as the display copy of its full-size result in `box` will be, pixel for pixel: its size, and its
     /// pixels at the same places. It is drawn from `copy`, the photo reduced to `copyScale` of its pixels to one of the
     /// display copy's: the display copy would have to be enlarged for a frame that shows the photo larger than it, and

@@ -7,7 +7,7 @@ QuzTransformManager::QuzTransformManager(double iconWidthFactor) : m_handleRadiu
 
 void QuzTransformManager::activateSprite(FreeItem* item) {
     // A drag in progress ends with the item that it moves.
-    release();
+    endDrag();
     if (m_dispObj)
         m_dispObj->disconnect(this);
     m_dispObj = item;
@@ -56,9 +56,15 @@ void QuzTransformManager::begin(Mode mode, QPointF origin) {
 }
 
 void QuzTransformManager::release() {
+    if (endDrag())
+        emit released();
+}
+
+bool QuzTransformManager::endDrag() {
     const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
     if (drag && m_dispObj && m_dispObj->placement() != drag->placement)
         emit moved();
+    return drag.has_value();
 }
 
 void QuzTransformManager::dragTo(QPointF pointer) {

@@ -40,7 +40,7 @@ public:
     void beginMove(QPointF pointer);
     void beginTurn();
     void dragTo(QPointF pointer);
-    /// Ends the drag, if one is under way.
+    /// The finger has lifted: the drag ends, if one is under way.
     void release();
 
 signals:
@@ -51,6 +51,8 @@ signals:
     void handlePressed();
     /// A drag has ended that left the active item elsewhere, turned or scaled.
     void moved();
+    /// The finger that began a drag has lifted, with the item still active.
+    void released();
 
 private:
     enum class Mode { Move, TurnAndScale };
@@ -64,6 +66,8 @@ private:
     };
 
     void begin(Mode mode, QPointF origin);
+    /// Whether a drag was under way.
+    bool endDrag();
     ItemPlacement turnedTo(const Drag& drag, QPointF pointer) const;
 
     double m_handleRadius;

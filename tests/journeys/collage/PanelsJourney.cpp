@@ -1,6 +1,7 @@
 #include "CollageJourney.h"
 
 #include <QFileInfo>
+#include <QLineF>
 
 namespace {
 
@@ -205,6 +206,36 @@ TEST_F(CollagePanels, APressOnAnItemOpensItsToolFromAnywhere) {
     tap("OK");
     EXPECT_TRUE(showsCategories());
     EXPECT_FALSE(grid().items().layer().hasItems());
+}
+
+// The press opens the sticker's options, and the canvas makes room for them only once the finger has lifted: the
+// sticker never leaves the finger, and goes as far on the collage as the finger went.
+TEST_F(CollagePanels, AFreshStickerDraggedAtOnceStaysUnderTheFingerAndGoesAsFarOnTheCollage) {
+    openCollageWith({"blue.png"}, DeviceProfile::android());
+    tap("Stickers");
+    tap("Love");
+    tap(grid().items().goodiesTool().tiles().first().section('/', 1));
+    const QRectF before = grid().area();
+    const QPointF placed = itemBounds(0).center();
+    QPointF finger = onScreen(placed);
+    press(finger);
+    const QPointF grip = boundsOf("_boundingRect").center() - finger;
+    const QPointF way(60, 80);
+    for (int step = 1; step <= 80; ++step) {
+        // The finger rests a while, then moves on.
+        if (step <= 30)
+            wait(16);
+        else
+            moveTo(finger += way / 50, 16);
+        ASSERT_LT(QLineF(boundsOf("_boundingRect").center() - finger, grip).length(), 1.5) << "step " << step;
+    }
+    release();
+    settle();
+    EXPECT_EQ(app().collage().settingsState(), SettingsState::GoodieSettings);
+    EXPECT_NE(grid().area(), before);
+    const QPointF went = (itemBounds(0).center() - placed) * (before.width() / grid().layerSize().width());
+    EXPECT_NEAR(went.x(), way.x(), 2);
+    EXPECT_NEAR(went.y(), way.y(), 2);
 }
 
 TEST_F(CollagePanels, TheHelpScreensLeadFromTheEmptyCollageToTheCallout) {

@@ -55,9 +55,10 @@ TEST_P(CollageJourney, APickerThatFailsCountsAsACancelAndABrokenPhotoIsSkipped) 
 
 TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     openCollageWith({"quarters.png"}, profile());
-    // The line between the quarters goes across with the finger. The wide photo has no room to go down, so it stays
-    // where it covers the cell to its top; a little way down is not yet enough to lift it.
-    press(onScreen(topLeft));
+    // The line between the quarters goes across with the finger, from where the pan begins. The wide photo has no room
+    // to go down, so it stays where it covers the cell to its top; a little way down is not yet enough to lift it.
+    press(onScreen(topLeft) - QPointF(50, 0));
+    moveTo(onScreen(topLeft), 16);
     moveTo(onScreen(topLeft + QPoint(170, 20)));
     EXPECT_THAT(seenAt(topLeft + QPoint(160, -20)), ColourNear(255, 0, 0));
     EXPECT_THAT(seenAt(topLeft + QPoint(180, -20)), ColourNear(0, 255, 0));
@@ -66,8 +67,10 @@ TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     settle();
     EXPECT_THAT(seenAt(topLeft + QPoint(160, 20)), ColourNear(0, 0, 255));
 
+    // The pinch begins where each finger has gone 15 pixels, past the threshold, and the photo grows from there as the
+    // fingers spread from 130 to 200 pixels.
     pinch(onScreen(topLeft), 100, 200);
-    EXPECT_NEAR(grid().layout().selectedItem()->photoRect().height(), 1440, 10);
+    EXPECT_NEAR(grid().layout().selectedItem()->photoRect().height(), 720 * 200 / 130.0, 10);
     pinch(onScreen(topLeft), 250, 40);
     EXPECT_THAT(seenAt({45, 735}), ColourNear(0, 0, 255));
     tap("Rotate");
@@ -76,13 +79,22 @@ TEST_P(CollageJourney, PanPinchAndTurnAlwaysLeaveTheCellCovered) {
     EXPECT_TRUE(isCovered(render(), firstCell));
 }
 
-TEST_F(CollagePhotos, TheMousePansAxisByAxisAndTheWheelZooms) {
+// The pan begins where the mouse has gone past the threshold, without catching up on the way there in one frame.
+TEST_F(CollagePhotos, TheMousePansAxisByAxisWithoutAJumpAndTheWheelZooms) {
     openCollageWith({"quarters.png"});
+    const auto shownAt = [&] { return grid().gestures()->shownRect(grid().layout().cells().front()).topLeft(); };
+    const QPointF start = shownAt();
     QPointF pointer = onScreen(topLeft);
     press(pointer);
     // The hand wavers up and down as it goes across.
-    for (int step = 0; step < 70; ++step)
-        moveTo(pointer += step % 5 == 4 ? QPointF(0, step % 10 == 4 ? 1 : -1) : QPointF(1, 0), 16);
+    for (int step = 0; step < 85; ++step) {
+        const QPointF before = shownAt();
+        const QPointF move = step % 5 == 4 ? QPointF(0, step % 10 == 4 ? 1 : -1) : QPointF(1, 0);
+        moveTo(pointer += move, 16);
+        ASSERT_LE((shownAt() - before).manhattanLength(), move.manhattanLength() / grid().zoom() + 1e-6)
+            << "step " << step;
+    }
+    EXPECT_GT(shownAt().x() - start.x(), 120);
     EXPECT_FALSE(sees("dragProxy"));
     release();
     settle();
@@ -249,6 +261,47 @@ TEST_F(CollagePhotos, APanPushedPastTheEdgeStaysWhenItsDragMovesNoPhoto) {
     const QRectF cell = grid().layout().cells().front().rect();
     ASSERT_EQ(cell.width(), 768);
     lineBetweenQuarters(cell.center(), -192);
+}
+
+// A new user's first drag on any photo moves that photo, whichever is selected: the press selects it as a tap would.
+TEST_P(CollageJourney, ADragMovesThePhotoThatItPresses) {
+    putInGallery(quarters({3200, 800}), "panorama.png");
+    putInGallery(quarters({1200, 800}), "wide.png");
+    openCollageWith({"quarters.png", "panorama.png", "blue.png", "wide.png"}, profile());
+    const auto lineBetweenQuartersIsLeftOf = [&](QPointF centre, double x) {
+        EXPECT_THAT(seenAt(centre + QPointF(x, -20)), ColourNear(0, 255, 0)) << x;
+    };
+
+    dragOnCanvas(bottomRight, bottomRight - QPointF(200, 0));
+    lineBetweenQuartersIsLeftOf(bottomRight, -40);
+    EXPECT_EQ(grid().layout().selectedItem(), &grid().layout().cells().back());
+    EXPECT_THAT(seenAt(topLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(20, -20)), ColourNear(0, 255, 0));
+
+    dragOnCanvas(topRight, bottomLeft);
+    EXPECT_THAT(seenAt(topRight), ColourNear(0, 0, 255));
+    EXPECT_THAT(seenAt(bottomLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(bottomLeft + QPointF(20, 20)), ColourNear(255, 255, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(-20, -20)), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(20, -20)), ColourNear(0, 255, 0));
+}
+
+// Pressed before a photo pinched small has slid back, a pan moves it where it is seen, however far the finger heads
+// for another cell, and never lifts it; let go, it covers its cell again.
+TEST_F(CollagePhotos, APanBegunBeforeAPinchedPhotoSlidesBackNeverSwaps) {
+    openCollageWith({"quarters.png", "red.png"});
+    wheelAtOnce(onScreen(topLeft), -8);
+    QPointF finger = onScreen(topLeft);
+    press(finger);
+    for (int step = 0; step < 60; ++step) {
+        moveTo(finger += QPointF(6, 0), 16);
+        ASSERT_FALSE(sees("dragProxy")) << "step " << step;
+    }
+    release();
+    settle();
+    EXPECT_THAT(seenAt(topRight), ColourNear(255, 0, 0));
+    EXPECT_THAT(seenAt(topLeft + QPointF(-150, 200)), ColourNear(0, 0, 255));
+    EXPECT_TRUE(isCovered(render(), firstCell));
 }
 
 TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {

@@ -93,6 +93,24 @@ TEST_F(Screen, TheWheelZoomsAboutThePointerAndAPanelLeavesThatZoom) {
     EXPECT_EQ(picture().size(), zoomed);
 }
 
+// The pan begins where the mouse has gone past the threshold, and goes with it from there: it does not catch up on the
+// way to the threshold in one frame.
+TEST_F(Screen, NoFrameOfAPanMovesThePhotoFurtherThanThePointer) {
+    openPhoto(greyPhoto());
+    wheel(picture().center(), 6);
+    const QRectF zoomed = picture();
+    QPointF pointer = zoomed.center();
+    press(pointer);
+    for (int step = 0; step < 40; ++step) {
+        const QPointF before = picture().topLeft();
+        moveTo(pointer += QPointF(1, 1), 16);
+        ASSERT_LE((picture().topLeft() - before).manhattanLength(), 2) << "step " << step;
+    }
+    EXPECT_GT(picture().x() - zoomed.x(), 35);
+    release();
+    settle();
+}
+
 TEST_F(Screen, BackLeavesOnlyFullScreenAndTheAreaIsAsBefore) {
     openPhoto(greyPhoto());
     tap("Edit");
@@ -132,9 +150,10 @@ TEST_F(Screen, TheRightButtonMovesAZoomedPhotoWhilePaintingAndPaintsNothing) {
     wheel(picture().center(), 6);
     const QRectF zoomed = picture();
     ASSERT_GT(zoomed.width(), 1.5 * stage().gLength().applicationWidth);
+    // The first of the drag's ten steps takes it past the threshold, and the photo goes with the other nine.
     dragWithRightButton(zoomed.center(), zoomed.center() + QPointF(120, 80));
-    EXPECT_NEAR(picture().x(), zoomed.x() + 120, 1);
-    EXPECT_NEAR(picture().y(), zoomed.y() + 80, 1);
+    EXPECT_NEAR(picture().x(), zoomed.x() + 108, 1);
+    EXPECT_NEAR(picture().y(), zoomed.y() + 72, 1);
     EXPECT_EQ(picture().size(), zoomed.size());
 
     tap("Apply");

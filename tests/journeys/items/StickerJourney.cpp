@@ -123,15 +123,34 @@ TEST_F(Stickers, ThePalettesMarkerStandsOnTheColourThatItsSwatchShows) {
     }
 }
 
-TEST_F(Stickers, ADragGoesOnThroughThePanelChangeThatItsPressStarts) {
+// The press opens the sticker's options, and the canvas makes room for them only once the finger has lifted: the
+// sticker never leaves the finger, and goes as far on the picture as the finger went.
+TEST_F(Stickers, AFreshStickerDraggedAtOnceStaysUnderTheFingerAndGoesAsFarOnThePicture) {
     startWith({"mon1"}, DeviceProfile::android());
-    const QPointF target = inPicture(0.25, 0.4);
-    press(firstPlace());
-    moveTo(target, 800);
+    const QPointF pressed = firstPlace();
+    QPointF finger = pressed;
+    press(finger);
+    const QPointF grip = frame().center() - finger;
+    const QRectF before = picture();
+    const QPointF way(-90, -120);
+    for (int step = 1; step <= 80; ++step) {
+        // The finger rests a while, then moves on.
+        if (step <= 30)
+            wait(16);
+        else
+            moveTo(finger += way / 50, 16);
+        ASSERT_LT(QLineF(frame().center() - finger, grip).length(), 1.5) << "step " << step;
+    }
     release();
     settle();
     EXPECT_TRUE(sees("Arrange"));
-    EXPECT_LT(QLineF(frame().center(), target).length(), 15);
+    EXPECT_NE(picture().topLeft(), before.topLeft());
+    const auto onPicture = [](QPointF point, const QRectF& shown) {
+        return QPointF((point.x() - shown.x()) / shown.width(), (point.y() - shown.y()) / shown.height());
+    };
+    const QPointF went = onPicture(frame().center(), picture()) - onPicture(pressed + grip, before);
+    EXPECT_NEAR(went.x() * before.width(), way.x(), 2);
+    EXPECT_NEAR(went.y() * before.height(), way.y(), 2);
 }
 
 TEST_F(Stickers, DeletingTheOnlyOneLeavesNothingToApply) {

@@ -198,6 +198,27 @@ TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
     EXPECT_TRUE(device().hasQuit);
 }
 
+TEST_F(Unsaved, ClosingTheWindowAsksOnlyWhereTheToolsEditWouldChangeThePhoto) {
+    openPhoto(quarters({800, 600}));
+    const std::vector<std::pair<QStringList, bool>> cases = {
+        {{"Edit", "Rotate"}, false},     {{"Edit", "Hue"}, false},      {{"Touch Up", "Wrinkles"}, false},
+        {{"Edit", "Straighten"}, false}, {{"Edit", "Crop"}, true},      {{"Edit", "Brightness"}, true},
+        {{"Effects", "Sepia"}, true},    {{"Frames", "Rounded"}, true},
+    };
+    for (const auto& [taps, asksFirst] : cases) {
+        for (const QString& name : taps)
+            tap(name);
+        closeWindow();
+        EXPECT_EQ(asks(), asksFirst) << taps.join(", ").toStdString();
+        if (asks())
+            tap("Cancel");
+        EXPECT_EQ(device().hasQuit, !asksFirst);
+        device().hasQuit = false;
+        for (int level = 0; level < 3 && !canTouch("shareButton"); ++level)
+            back();
+    }
+}
+
 TEST_F(Unsaved, ClosingTheWindowOverATextNeverWrittenDropsNothing) {
     openPhoto(flat({800, 600}, grey));
     tap("Text");

@@ -104,7 +104,7 @@ TEST_P(FramePreview, IsThePictureThatApplyShows) {
     EXPECT_EQ(previewed, history().displayedBitmapData().size());
     EXPECT_EQ(picture(), shown);
     EXPECT_EQ(picture().size(), QSizeF(previewed));
-    EXPECT_GT(sharpness(before), 0.92 * sharpness(after));
+    EXPECT_GT(sharpness(before), 0.96 * sharpness(after));
     EXPECT_LT(meanDifference(before, after), 0.2 * sharpness(after))
         << "sharpness " << sharpness(before) << " before and " << sharpness(after) << " after";
 }
