@@ -3,6 +3,7 @@
 #include "assets/Phrases.h"
 #include "assets/Texts.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
@@ -119,15 +120,18 @@ std::vector<Place> placesOf(const QString& text, bool japanese) {
 }
 
 /// Of all the ways to break the paragraph into lines no wider than `width`, the one that breaks least, then the one
-/// with fewest lines, then the one that costs a reader least, then the one whose lines but the last come closest to
-/// the width: no short line between two long ones, as この端末にはストアの / ページが / 設定されていません would have.
+/// with fewest lines, then the one that costs a reader least, then the one whose last line is not a stub of under a
+/// third of the width after a full one (此電子郵件地址 / 已有人使用。 rather than 此電子郵件地址已有人 / 使用。), then
+/// the one whose lines but the last come closest to the width: no short line between two long ones, as
+/// この端末にはストアの / ページが / 設定されていません would have.
 QStringList cheapestLines(const QString& text, const std::vector<Place>& places, const QFont& font, double width) {
     const qsizetype end = text.size();
-    using Cost = std::tuple<int, int, int, double>; // what the places break, the lines, what the places cost, the room
-    constexpr Cost unreached{std::numeric_limits<int>::max(), 0, 0, 0};
+    // What the places break, the lines, what the places cost, the stubs, the room.
+    using Cost = std::tuple<int, int, int, int, double>;
+    constexpr Cost unreached{std::numeric_limits<int>::max(), 0, 0, 0, 0};
     std::vector<Cost> best(size_t(end) + 1, unreached);
     std::vector<qsizetype> lineStart(size_t(end) + 1, 0);
-    best[0] = {0, 0, 0, 0};
+    best[0] = {0, 0, 0, 0, 0};
     for (qsizetype from = 0; from < end; ++from) {
         if (best[size_t(from)] == unreached || text[from].isLowSurrogate())
             continue;
@@ -137,9 +141,10 @@ QStringList cheapestLines(const QString& text, const std::vector<Place>& places,
             const double used = widthOf(text.mid(from, to - from).trimmed(), font);
             if (used > width && to > from + 1)
                 break;
-            const auto& [breaks, lines, costs, room] = best[size_t(from)];
+            const auto& [breaks, lines, costs, stubs, room] = best[size_t(from)];
             const Place place = to < end ? places[size_t(to)] : Place{};
             const Cost cost{breaks + place.breaks, lines + 1, costs + place.costs,
+                            stubs + (to == end && from > 0 && used < width / 3 ? 1 : 0),
                             room + (to < end ? (width - used) * (width - used) : 0)};
             if (cost < best[size_t(to)]) {
                 best[size_t(to)] = cost;
@@ -175,14 +180,19 @@ QStringView wordEndingAt(const QString& text, qsizetype i) {
     return QStringView(text).sliced(first, i + 1 - first);
 }
 
-/// Whether a Russian word that leads into the word after it ends at `i`: a preposition or a conjunction of up to three
-/// letters, or the negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
-bool leadsIntoTheNext(const QString& text, qsizetype i) {
+/// Whether a Russian word leads into the word after it: a preposition or a conjunction of up to three letters, or the
+/// negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
+bool isRussianShortWord(const QString& word) {
     static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
                                    "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
                                    "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
+    return words.contains(word.toLower());
+}
+
+/// Whether such a word ends at `i`.
+bool leadsIntoTheNext(const QString& text, qsizetype i) {
     const QStringView word = wordEndingAt(text, i);
-    return !word.isEmpty() && words.contains(word.toString().toLower());
+    return !word.isEmpty() && isRussianShortWord(word.toString());
 }
 
 /// Whether a number ends at `i` that counts the word after it: 6 символов, 5 caractères.
@@ -305,7 +315,156 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
     return {lines, partsToken};
 }
 
-/// Whether the last line, from `from` on, is one short word alone where it ends a paragraph of several lines.
+/// The words of a language that lead into the word after them, so that a line ends on one only where no setting of as
+/// many lines avoids it: articles, determiners and possessives before their noun, prepositions, conjunctions,
+/// negations, the pronouns that stand before their verb and the adverbs before the word that they grade. Russian holds
+/// its shortest ones outright.
+const QStringList& leadingWords(const QString& locale) {
+    static const QHash<QString, QStringList> words{
+        {"en_US", {"a",     "an",   "the",  "to",    "of",   "in",   "on",  "at",      "by",   "for",
+                   "with",  "from", "into", "onto",  "and",  "or",   "nor", "as",      "than", "if",
+                   "your",  "my",   "our",  "their", "its",  "his",  "her", "this",    "that", "these",
+                   "those", "no",   "not",  "every", "each", "some", "any", "several", "too",  "very"}},
+        {"es_ES", {"el",    "la",  "los", "las",  "un",  "una",   "unos",  "unas",  "al",  "del",  "de",   "a",
+                   "en",    "con", "por", "para", "sin", "sobre", "entre", "hasta", "y",   "e",    "o",    "u",
+                   "ni",    "que", "no",  "mi",   "tu",  "su",    "mis",   "tus",   "sus", "este", "esta", "estos",
+                   "estas", "ese", "esa", "lo",   "le",  "les",   "se",    "me",    "te",  "nos",  "muy",  "más"}},
+        {"fr_FR", {"le",   "la",  "les",  "un",    "une",   "des",  "du",    "de",   "au",  "aux", "à",     "en",
+                   "dans", "par", "pour", "sur",   "sans",  "avec", "vers",  "chez", "et",  "ou",  "ni",    "que",
+                   "ne",   "mon", "ton",  "son",   "ma",    "ta",   "sa",    "mes",  "tes", "ses", "notre", "votre",
+                   "nos",  "vos", "leur", "leurs", "ce",    "cet",  "cette", "ces",  "se",  "me",  "te",    "nous",
+                   "vous", "il",  "elle", "ils",   "elles", "on",   "très",  "trop", "plus"}},
+        {"de_DE",
+         {"der",   "die",   "das",    "den",    "dem",    "des",    "ein",    "eine",   "einen",  "einem",  "einer",
+          "eines", "kein",  "keine",  "keinen", "keinem", "keiner", "mein",   "meine",  "meinen", "meinem", "meiner",
+          "dein",  "deine", "deinen", "deinem", "deiner", "sein",   "seine",  "seinen", "seinem", "seiner", "ihr",
+          "ihre",  "ihren", "ihrem",  "ihrer",  "unser",  "unsere", "dieser", "diese",  "dieses", "diesen", "diesem",
+          "zu",    "zum",   "zur",    "im",     "am",     "an",     "auf",    "aus",    "bei",    "beim",   "mit",
+          "nach",  "von",   "vom",    "vor",    "für",    "in",     "ins",    "um",     "über",   "unter",  "durch",
+          "ohne",  "gegen", "und",    "oder",   "als",    "wie",    "nicht",  "sehr"}},
+        {"pt_BR", {"o",    "a",     "os",   "as",   "um",   "uma",  "uns", "umas", "de",  "do",  "da",    "dos",
+                   "das",  "em",    "no",   "na",   "nos",  "nas",  "ao",  "à",    "aos", "às",  "por",   "pelo",
+                   "pela", "para",  "com",  "sem",  "e",    "ou",   "que", "não",  "seu", "sua", "seus",  "suas",
+                   "meu",  "minha", "este", "esta", "esse", "essa", "se",  "te",   "me",  "lhe", "muito", "mais"}},
+        {"it_IT", {"il",     "lo",    "la",     "i",    "gli",    "le",   "un",   "uno",  "una",   "di",    "a",
+                   "da",     "in",    "con",    "su",   "per",    "tra",  "fra",  "del",  "dello", "della", "dei",
+                   "degli",  "delle", "al",     "allo", "alla",   "ai",   "agli", "alle", "dal",   "dalla", "dai",
+                   "nel",    "nella", "nei",    "sul",  "sulla",  "e",    "o",    "che",  "non",   "ne",    "si",
+                   "ti",     "mi",    "ci",     "vi",   "tuo",    "tua",  "tuoi", "tue",  "suo",   "sua",   "questo",
+                   "questa", "quel",  "quella", "più",  "troppo", "molto"}},
+        {"tr_TR", {"bir", "bu", "şu", "her", "hiç", "daha", "çok", "en", "ve", "veya", "ama"}},
+        {"ru_RU",
+         {"мой",  "моя",  "моё",  "мои",  "ваш",    "ваша",  "ваше",    "ваши",  "вашего", "вашей", "ваших", "вашим",
+          "свой", "своя", "своё", "свои", "своего", "своей", "своих",   "этот",  "эта",    "это",   "эти",   "этого",
+          "этой", "этих", "эту",  "этом", "все",    "всё",   "слишком", "очень", "ещё",    "менее", "более", "его",
+          "её",   "их",   "два",  "две",  "двух",   "двумя", "три",     "трёх",  "тремя",  "оба",   "обе",   "обоих"}},
+    };
+    static const QStringList none;
+    const auto found = words.constFind(locale);
+    return found == words.cend() ? none : *found;
+}
+
+/// The conjunctions that join two words or clauses: a word before one leads into nothing, as the German particle ein
+/// in "Gib deine Adresse ein und …".
+bool isConjunction(const QString& locale, const QString& word) {
+    static const QHash<QString, QStringList> words{
+        {"en_US", {"and", "or", "but"}},    {"es_ES", {"y", "e", "o", "u", "pero"}}, {"fr_FR", {"et", "ou", "mais"}},
+        {"de_DE", {"und", "oder", "aber"}}, {"pt_BR", {"e", "ou", "mas"}},           {"it_IT", {"e", "o", "ma"}},
+        {"tr_TR", {"ve", "veya", "ama"}},   {"ru_RU", {"и", "или", "а", "но"}}};
+    return words.value(locale).contains(word);
+}
+
+/// Whether `word` completes the one before it, so that no line begins with it: an English particle after its verb
+/// (set up, log out), a Turkish postposition after its noun (kaydırmak için), a leading word that leads into nothing,
+/// as a German particle at the end of its clause (gib … ein), and the "de" that joins two nouns into one name (mot de
+/// passe, nombre de usuario), which an article after it would begin a phrase of its own (de los creadores).
+bool completesTheWordBefore(const QString& locale, const QString& word, const QString& next, bool nextIsWord) {
+    static const QStringList particles{"up", "out", "off", "down", "away"};
+    static const QStringList postpositions{"için", "ile", "gibi", "kadar", "göre"};
+    if ((locale == u"en_US" && particles.contains(word)) || (locale == u"tr_TR" && postpositions.contains(word)))
+        return true;
+    if (leadingWords(locale).contains(word) && (!nextIsWord || isConjunction(locale, next)))
+        return true;
+    const bool romance = locale == u"es_ES" || locale == u"fr_FR" || locale == u"pt_BR" || locale == u"it_IT";
+    return romance && (word == u"de" || word == u"di") && nextIsWord && !leadingWords(locale).contains(next);
+}
+
+/// Whether a Korean word leads into the next: one that ends on no particle or ending, as a noun before another noun
+/// (이메일 주소, 마우스 휠) or a form that modifies the word after it (선택한 사진, 다른 앱, 설치되어 있지), or a word
+/// of one syllable, which is a determiner, a numeral or an adverb (새 비밀번호, 이 사진, 또 다른).
+bool koreanLeadsIntoTheNext(const QString& word) {
+    static const QStringView endings = u"은는이가을를에의로와과도만서고면며나다요까게께니든라랑야죠네";
+    static const QStringList particles{"까지", "부터", "처럼", "마다", "조차"};
+    static const QStringList conjunctions{"또는", "및", "혹은"};
+    if (word.isEmpty() || word.back().script() != QChar::Script_Hangul)
+        return false;
+    if (word.size() == 1 || conjunctions.contains(word))
+        return true;
+    return !endings.contains(word.back()) &&
+           std::none_of(particles.begin(), particles.end(), [&](const QString& p) { return word.endsWith(p); });
+}
+
+/// The words around a place where a line may end, as a reader reads them: lower case, without the punctuation around
+/// them, and whether each is followed by a word rather than a pause or the end.
+struct Neighbours {
+    QString before;
+    QString after;
+    QString next;
+    bool afterLeadsOn = false;
+};
+
+Neighbours neighboursAt(const QString& shown, qsizetype at) {
+    const auto isGap = [](QChar c) { return c.isSpace() || c == wordJoiner; };
+    const auto wordFrom = [&](qsizetype from) {
+        qsizetype to = from;
+        while (to < shown.size() && !isGap(shown[to]))
+            ++to;
+        return std::pair{QString(shown.mid(from, to - from)).remove(wordJoiner), to};
+    };
+    const auto bare = [](QString word) {
+        while (!word.isEmpty() && !word.front().isLetterOrNumber())
+            word.remove(0, 1);
+        return word.toLower();
+    };
+    qsizetype end = at;
+    while (end > 0 && isGap(shown[end - 1]))
+        --end;
+    qsizetype first = end;
+    while (first > 0 && !isGap(shown[first - 1]))
+        --first;
+    Neighbours around;
+    const QString before = bare(shown.mid(first, end - first).remove(wordJoiner));
+    around.before = !before.isEmpty() && before.back().isLetterOrNumber() ? before : QString();
+    auto [after, afterEnd] = wordFrom(at);
+    qsizetype nextStart = afterEnd;
+    while (nextStart < shown.size() && isGap(shown[nextStart]))
+        ++nextStart;
+    around.afterLeadsOn = !after.isEmpty() && after.back().isLetterOrNumber() && nextStart < shown.size();
+    while (!after.isEmpty() && !after.back().isLetterOrNumber())
+        after.chop(1);
+    around.after = bare(after);
+    around.next = bare(wordFrom(nextStart).first);
+    while (!around.next.isEmpty() && !around.next.back().isLetterOrNumber())
+        around.next.chop(1);
+    return around;
+}
+
+/// Whether a line that ends at the space before `at` parts two words that a reader keeps together: the first leads into
+/// the second, or the second completes the first. A word that ends on a stop or a comma leads into nothing.
+bool partsWhatLeadsOn(const QString& shown, qsizetype at, const QString& locale) {
+    const Neighbours around = neighboursAt(shown, at);
+    if (around.before.isEmpty())
+        return false;
+    if (locale == u"ko_KR")
+        return koreanLeadsIntoTheNext(around.before);
+    // A Russian pronoun before a preposition is the verb's object, as их in "Скопируйте их / в папку".
+    const bool leads = leadingWords(locale).contains(around.before) && !isConjunction(locale, around.after) &&
+                       !(locale == u"ru_RU" && isRussianShortWord(around.after));
+    return leads || completesTheWordBefore(locale, around.after, around.next, around.afterLeadsOn);
+}
+
+/// Whether a line but the first, from `from` on, is one short word alone in a paragraph of several lines: a word left
+/// over at the end, or one between two lines, as Foto in "Zieh das gewählte / Foto / zum Verschieben".
 bool isRunt(qsizetype from, bool oneWord, double used, double width) {
     return from > 0 && oneWord && used < width / 2;
 }
@@ -313,7 +472,7 @@ bool isRunt(qsizetype from, bool oneWord, double used, double width) {
 /// The lines at the places where the wrapping may break them, as few as `most` at most, and of those settings the one
 /// that parts fewest tokens, then whose last line is no short word alone, then whose lines are the most even: a
 /// typesetter's lines. None if no setting fits, as where a word wider than the line is cut.
-QStringList evenLines(const Prepared& text, const QFont& font, double width, qsizetype most) {
+QStringList evenLines(const Prepared& text, const QFont& font, double width, qsizetype most, const QString& locale) {
     std::vector<qsizetype> places{0};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.laidOut);
     // A line ends at a space or where a token parts, or after a hyphen with a word of three letters on either side;
@@ -335,12 +494,15 @@ QStringList evenLines(const Prepared& text, const QFont& font, double width, qsi
     const auto lineOf = [&](size_t from, size_t to) {
         return text.shown.mid(places[from], places[to] - places[from]).remove(wordJoiner).trimmed();
     };
-    // The lines, the tokens parted, the runts, the room left squared.
-    using Cost = std::tuple<qsizetype, int, int, double>;
-    constexpr Cost unreached{std::numeric_limits<qsizetype>::max(), 0, 0, 0};
+    const auto partsAToken = [&](size_t at) {
+        return at > 0 && at + 1 < places.size() && text.laidOut[places[at] - 1] == zeroWidthSpace;
+    };
+    // The lines, the tokens parted, the runts, the words parted from those that they lead into, the room left squared.
+    using Cost = std::tuple<qsizetype, int, int, int, double>;
+    constexpr Cost unreached{std::numeric_limits<qsizetype>::max(), 0, 0, 0, 0};
     std::vector<Cost> best(places.size(), unreached);
     std::vector<size_t> lineStart(places.size(), 0);
-    best[0] = {0, 0, 0, 0};
+    best[0] = {0, 0, 0, 0, 0};
     for (size_t from = 0; from + 1 < places.size(); ++from) {
         if (best[from] == unreached)
             continue;
@@ -348,14 +510,19 @@ QStringList evenLines(const Prepared& text, const QFont& font, double width, qsi
             const double used = widthOf(lineOf(from, to), font);
             if (used > width)
                 break;
-            const auto& [lines, parted, runts, room] = best[from];
+            const auto& [lines, parted, runts, leads, room] = best[from];
             const bool last = to + 1 == places.size();
             // A line that ends where a reader pauses, after a comma or a stop, counts as a third fuller.
             const QString line = lineOf(from, to);
             const double pause = !last && QStringView(u",.;:!?").contains(line.back()) ? width / 3 : 0;
-            const Cost cost{lines + 1, parted + (!last && text.laidOut[places[to] - 1] == zeroWidthSpace ? 1 : 0),
-                            runts + (last && isRunt(from, to == from + 1, used, width) ? 1 : 0),
-                            room + (width - used) * (width - used) - pause * pause};
+            const Cost cost{
+                lines + 1, parted + (!last && text.laidOut[places[to] - 1] == zeroWidthSpace ? 1 : 0),
+                runts + (isRunt(from, to == from + 1 && !partsAToken(from) && !partsAToken(to), used, width) ? 1 : 0),
+                leads +
+                    (!last && text.laidOut[places[to] - 1].isSpace() && partsWhatLeadsOn(text.shown, places[to], locale)
+                         ? 1
+                         : 0),
+                room + (width - used) * (width - used) - pause * pause};
             if (cost < best[to]) {
                 best[to] = cost;
                 lineStart[to] = from;
@@ -377,7 +544,7 @@ QStringList spacedLines(const QString& paragraph, const QFont& font, double widt
         text = prepared(paragraph, locale, true);
         lines = anyLines(text, font, width).first;
     }
-    const QStringList even = evenLines(text, font, width, lines.size());
+    const QStringList even = evenLines(text, font, width, lines.size(), locale);
     return even.isEmpty() ? lines : even;
 }
 

@@ -10,7 +10,8 @@
 /// Chinese ones take fewest lines, then break between words and after a comma or a stop where they can, and end on two
 /// letters at least; the ellipsis of both is the centred one of their script. Other texts break as a wrapping text item
 /// breaks them, at spaces or anywhere, but never before a dash, in Russian never after a one-letter word or не, and in
-/// Turkish never before the question particle mi. A token that no space parts, such as an e-mail address, a file's
-/// name, a path or a link, breaks only if no line holds it, after a dot, a hyphen, an underscore or a slash or before
-/// the @.
+/// Turkish never before the question particle mi; of as many lines, they take the setting that parts fewest words from
+/// those that they lead into or that complete them, with no short word alone on a line but the first. A token that no
+/// space parts, such as an e-mail address, a file's name, a path or a link, breaks only if no line holds it, after a
+/// dot, a hyphen, an underscore or a slash or before the @.
 QStringList wrappedLines(const QString& text, const QFont& font, double width);

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  &TextBoxes::promptQuestion,
                  "Alexandra / Konstantinopoulou(으)로 / Zolvani에 로그인할까요?",
                  {"Alexandra Konstantinopoulou"}},
-        Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 마우스 / 휠로 확대/축소하세요"},
+        Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 / 마우스 휠로 확대/축소하세요"},
         Wrapping{"tr_TR", "rate_enjoying", &TextBoxes::rateHeading, "Uygulamayı beğendin mi?"},
         Wrapping{"tr_TR", "help_pinch", &TextBoxes::helpGesture,
                  "Yakınlaştırmak için iki parmağını / ya da fare tekerleğini kullan"},
@@ -162,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"ru_RU", "email_and_password_is_incorrect", &TextBoxes::toast,
                  "Неверный адрес / эл. почты или пароль."},
         Wrapping{"ru_RU", "help_history", &TextBoxes::helpWidePointer, "Вернуться / к прежнему шагу"},
-        Wrapping{"ru_RU", "password_min_chars", &TextBoxes::toast, "Пароль должен / содержать / не менее 6 символов."},
+        Wrapping{"ru_RU", "password_min_chars", &TextBoxes::toast, "Пароль / должен содержать / не менее 6 символов."},
         Wrapping{"en_US", "are_you_sure_cancel", &TextBoxes::question,
                  "Go back to the collage / without your changes?"},
-        Wrapping{"en_US", "help_touchup", &TextBoxes::helpGesture, "Paint over the area that / you want to change"}));
+        Wrapping{"en_US", "help_touchup", &TextBoxes::helpGesture, "Paint over the area / that you want to change"}));
 
 TEST_P(Wraps, BetweenWhatAReaderKeepsTogether) {
     Texts::install(GetParam().locale);
@@ -193,35 +193,63 @@ class Sets : public testing::TestWithParam<Setting> {};
 
 // Short words, numbers and conjunctions of two words hold to their neighbours; a slash between two words is no path's,
 // and a path does not break after its leading slash nor a file's name before its last part; of as many lines, the
-// setting whose last line is not one short word and whose lines are even wins; Chinese breaks between phrases before
-// it parts a compound or a measure word from its noun.
+// setting with no line but the first of one short word, then the one that parts fewest words from those that they
+// lead into (an article or a possessive from its noun, "to" from its verb, a Korean noun or modifier from the noun
+// after it) or from those that complete them (set up, mot de passe, a Turkish postposition), then the one whose lines
+// are even wins; a German particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese
+// breaks between phrases before it parts a compound or a measure word from its noun, and of as many lines does not end
+// on a stub.
 INSTANTIATE_TEST_SUITE_P(
     Typesetting, Sets,
-    testing::Values(Setting{"ru_RU", "Мы отправили новую ссылку на адрес для входа", &TextBoxes::toast,
-                            "Мы отправили / новую ссылку / на адрес для входа"},
-                    Setting{"ru_RU", "Выберите фото из альбома или сделайте его без вспышки", &TextBoxes::toast,
-                            "Выберите фото / из альбома или сделайте / его без вспышки"},
-                    Setting{"ru_RU", "Имя должно содержать не менее 12 символов.", &TextBoxes::help,
-                            "Имя должно содержать / не менее 12 символов."},
-                    Setting{"de_DE", "Der Name braucht mindestens 8 Zeichen.", &TextBoxes::question,
-                            "Der Name braucht / mindestens / 8 Zeichen."},
-                    Setting{"fr_FR", "Copiez-en dans /home/alexandra/Images", &TextBoxes::question,
-                            "Copiez-en / dans /home/ / alexandra/Images"},
-                    Setting{"en_US", "The code that we sent you has 12 digits.", &TextBoxes::helpPointer,
-                            "The code that / we sent you / has 12 digits."},
-                    Setting{"ko_KR", "손가락 두 개로 사진을 확대/축소하세요", &TextBoxes::toast,
-                            "손가락 두 개로 사진을 / 확대/축소하세요"},
-                    Setting{"tr_TR", "Bir fotoğraf seçmek için dokun ya da kaydır", &TextBoxes::helpWidePointer,
-                            "Bir fotoğraf seçmek / için dokun ya da kaydır"},
-                    Setting{"zh_TW", "請在相簿中選取這張圖片", &TextBoxes::helpPointer, "請在相簿中選取 / 這張圖片"},
-                    Setting{"en_US", "Kept as Holiday_20240101_120000-3.jpg", &TextBoxes::toast,
-                            "Kept as Holiday_ / 20240101_120000-3.jpg"},
-                    Setting{"en_US", "Drag a sticker over the photo to where you want it", &TextBoxes::help,
-                            "Drag a sticker over the / photo to where you want it"},
-                    Setting{"es_ES", "Toca la foto dos veces para verla entera", &TextBoxes::toast,
-                            "Toca la foto dos veces / para verla entera"},
-                    Setting{"zh_TW", "請輸入有效的電子郵件地址", &TextBoxes::question, "請輸入有效的 / 電子郵件地址"},
-                    Setting{"zh_TW", "標題至少需要 3 個字元。", &TextBoxes::question, "標題至少需要 / 3 個字元。"}));
+    testing::Values(
+        Setting{"ru_RU", "Мы отправили новую ссылку на адрес для входа", &TextBoxes::toast,
+                "Мы отправили / новую ссылку / на адрес для входа"},
+        Setting{"ru_RU", "Выберите фото из альбома или сделайте его без вспышки", &TextBoxes::toast,
+                "Выберите фото / из альбома или сделайте / его без вспышки"},
+        Setting{"ru_RU", "Имя должно содержать не менее 12 символов.", &TextBoxes::help,
+                "Имя должно содержать / не менее 12 символов."},
+        Setting{"de_DE", "Der Name braucht mindestens 8 Zeichen.", &TextBoxes::question,
+                "Der Name braucht / mindestens / 8 Zeichen."},
+        Setting{"fr_FR", "Copiez-en dans /home/alexandra/Images", &TextBoxes::question,
+                "Copiez-en / dans /home/ / alexandra/Images"},
+        Setting{"en_US", "The code that we sent you has 12 digits.", &TextBoxes::helpPointer,
+                "The code / that we sent you / has 12 digits."},
+        Setting{"ko_KR", "손가락 두 개로 사진을 확대/축소하세요", &TextBoxes::toast,
+                "손가락 두 개로 사진을 / 확대/축소하세요"},
+        Setting{"tr_TR", "Bir fotoğraf seçmek için dokun ya da kaydır", &TextBoxes::helpWidePointer,
+                "Bir fotoğraf seçmek için / dokun ya da kaydır"},
+        Setting{"zh_TW", "請在相簿中選取這張圖片", &TextBoxes::helpPointer, "請在相簿中選取 / 這張圖片"},
+        Setting{"en_US", "Kept as Holiday_20240101_120000-3.jpg", &TextBoxes::toast,
+                "Kept as Holiday_ / 20240101_120000-3.jpg"},
+        Setting{"en_US", "Drag a sticker over the photo to where you want it", &TextBoxes::help,
+                "Drag a sticker over the photo / to where you want it"},
+        Setting{"es_ES", "Toca la foto dos veces para verla entera", &TextBoxes::toast,
+                "Toca la foto dos veces / para verla entera"},
+        Setting{"zh_TW", "請輸入有效的電子郵件地址", &TextBoxes::question, "請輸入有效的 / 電子郵件地址"},
+        Setting{"zh_TW", "標題至少需要 3 個字元。", &TextBoxes::question, "標題至少需要 / 3 個字元。"},
+        Setting{"zh_TW", "這台裝置尚未設定相機權限。", &TextBoxes::toast, "這台裝置尚未設定 / 相機權限。"},
+        Setting{"en_US", "Please check your camera settings.", &TextBoxes::toast,
+                "Please check / your camera settings."},
+        Setting{"en_US", "Do you want to leave the album?", &TextBoxes::question, "Do you want / to leave the album?"},
+        Setting{"en_US", "No printer is set up on this phone.", &TextBoxes::toast,
+                "No printer is set up / on this phone."},
+        Setting{"es_ES", "Tu nombre de usuario es muy corto.", &TextBoxes::toast,
+                "Tu nombre de usuario / es muy corto."},
+        Setting{"fr_FR", "Le nom ou le mot de passe est faux.", &TextBoxes::toast,
+                "Le nom ou le mot de passe / est faux."},
+        Setting{"de_DE", "Gib deinen neuen Namen ein und wir speichern ihn gleich.", &TextBoxes::loginHint,
+                "Gib deinen neuen Namen ein / und wir speichern ihn gleich."},
+        Setting{"tr_TR", "Albümün başına koymak için yıldıza dokun", &TextBoxes::helpWidePointer,
+                "Albümün başına / koymak için yıldıza dokun"},
+        Setting{"ko_KR", "계정 이름을 입력하시면 새 이메일을 보내 드립니다.", &TextBoxes::loginHint,
+                "계정 이름을 입력하시면 / 새 이메일을 보내 드립니다."},
+        Setting{"ko_KR", "두 손가락이나 마우스 휠로 사진을 돌리세요", &TextBoxes::helpGesture,
+                "두 손가락이나 마우스 휠로 / 사진을 돌리세요"},
+        Setting{"ru_RU", "Пароль должен содержать не менее 8 букв.", &TextBoxes::toast,
+                "Пароль / должен содержать / не менее 8 букв."},
+        Setting{"ru_RU", "Сдвигайте рамку двумя пальцами или стрелками", &TextBoxes::helpGesture,
+                "Сдвигайте рамку / двумя пальцами или стрелками"},
+        Setting{"ru_RU", "Скопируйте их в другую папку.", &TextBoxes::toast, "Скопируйте их / в другую папку."}));
 
 TEST_P(Sets, AsATypesetterSetsThem) {
     Texts::install(GetParam().locale);

@@ -62,11 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
         Shown{"ja_JP", "are_you_sure_cancel", Box::Question, "変更を破棄して / コラージュに / 戻りますか？"},
         Shown{"ja_JP", "you_need_to_verify_your_email", Box::Busy, "メールアドレスの確認を / 完了してください。"},
         Shown{"en_US", "please_give_us_permission_to_access", Box::Toast,
-              "Please allow access to / your photos in Settings."},
+              "Please allow access / to your photos in Settings."},
         Shown{"en_US", "are_you_sure_clear_collage", Box::Question,
               "Remove all photos, / texts and stickers / from the collage?"},
         Shown{"en_US", "please_give_us_permission_to_access", Box::Busy,
-              "Please allow access to / your photos in Settings."}),
+              "Please allow access / to your photos in Settings."}),
     [](const testing::TestParamInfo<Shown>& info) {
         return std::string(info.param.locale) + '_' + info.param.key + '_' + boxNames.at(size_t(info.param.box));
     });
