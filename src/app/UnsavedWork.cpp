@@ -7,12 +7,6 @@
 
 UnsavedWork::UnsavedWork(Shell& shell, History& history, const EditorContainer& photoEditor, Collage& collage)
     : m_shell(shell), m_history(history), m_collage(collage), m_photoEditor(photoEditor) {
-    connect(&history, &History::aboutToReplacePhoto, this, [this] { m_isOpening = true; });
-    connect(&history, &History::history_edded, this, [this] {
-        if (std::exchange(m_isOpening, false))
-            m_openedPicture = m_history.currentPicture();
-    });
-
     PhotoGrid& grid = *collage.photoGrid();
     const auto changed = [this] { ++m_collageChanges; };
     connect(&grid.layout(), &Template::edited, this, changed);
@@ -25,7 +19,7 @@ UnsavedWork::UnsavedWork(Shell& shell, History& history, const EditorContainer& 
 
 bool UnsavedWork::photoIsUnsaved() const {
     const quint64 shown = m_history.currentPicture();
-    return shown != 0 && shown != m_openedPicture && shown != m_savedPicture;
+    return shown != 0 && shown != m_history.openedPicture() && shown != m_savedPicture;
 }
 
 bool UnsavedWork::collageIsUnsaved() const {

@@ -47,10 +47,8 @@ private:
     History& m_history;
     Collage& m_collage;
     const EditorContainer& m_photoEditor;
-    /// The pictures that the opened file and the last save hold.
-    quint64 m_openedPicture = 0;
+    /// The picture that the last save holds.
     quint64 m_savedPicture = 0;
-    bool m_isOpening = false;
     int m_collageChanges = 0;
     std::optional<int> m_savedCollage;
 };

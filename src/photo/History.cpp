@@ -24,6 +24,7 @@ void History::startWith(const Image& photo) {
     clearHistory();
     m_editState = {.actionType = ActionType::Upload};
     addHistory(std::move(entry), displayCopy);
+    m_openedPicture = currentPicture();
 }
 
 void History::addHistoryAction(const Image& image, const QString& name) {

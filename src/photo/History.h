@@ -38,6 +38,8 @@ public:
     int currentAction() const { return m_currentAction; }
     /// The number of the current step's picture; 0 while there is no photo.
     quint64 currentPicture() const { return m_historyList.empty() ? 0 : m_historyList[m_currentAction].picture; }
+    /// The number of the picture that `startWith` was given, which the opened file holds.
+    quint64 openedPicture() const { return m_openedPicture; }
     /// The full-size working image; null while there is no photo or the history is parked.
     const Image& readedBitmapData() const { return m_readedBitmapData; }
     /// Its copy that fits the display box.
@@ -88,6 +90,7 @@ private:
     int m_currentAction = 0;
     int m_historyLength = 3;
     quint64 m_lastPicture = 0;
+    quint64 m_openedPicture = 0;
     QString m_snapshotFolder;
     Image m_readedBitmapData;
     Image m_displayedBitmapData;

@@ -13,9 +13,7 @@ public:
     void setValue(double value) { m_slider.value = value; }
     void setColour(QRgb colour) { m_row.isColorValue = colour; }
 
-    /// How large a copy of the photo the preview is drawn from, in the copy's pixels to one of the display copy's: the
-    /// working photo's own scale where no smaller copy has pixels enough for the applied picture's display copy in
-    /// `box`.
+    /// How large a copy of the photo the preview is drawn from: `FramesAction::previewScale` for this frame.
     double previewScale(QSize box) const;
     /// The applied picture as the canvas will show it, drawn from such a copy.
     Image preview(const Image& copy, double copyScale, QSize box) const;
