@@ -123,7 +123,7 @@ void SettingsScreen::backButton_clickHandler() {
 QList<SettingsScreen::Choice> SettingsScreen::choices(ListType type) const {
     static const QList<Choice> languageData{{"English", "en_US"}, {"Español", "es_ES"},   {"Français", "fr_FR"},
                                             {"Deutsch", "de_DE"}, {"Português", "pt_BR"}, {"Italiano", "it_IT"},
-                                            {"Türkçe", "tr_TR"},  {"РУССКИЙ", "ru_RU"},   {"繁體中文", "zh_TW"},
+                                            {"Türkçe", "tr_TR"},  {"Русский", "ru_RU"},   {"繁體中文", "zh_TW"},
                                             {"日本語", "ja_JP"},  {"한국어", "ko_KR"}};
     static const QList<Choice> resolutionList8dpi{{"12MP (4032x3024)", "12MP"}, {"5MP (2560x1920)", "5MP"},
                                                   {"4MP (2240x1680)", "4MP"},   {"3MP (2048x1536)", "3MP"},

@@ -27,6 +27,7 @@ TEST_P(SettingsPage, TheLanguageChangesOnBackAndIsKept) {
     keepScreenshot("settings");
     tap("Language");
     EXPECT_EQ(sees("繁體中文"), isIOS());
+    EXPECT_TRUE(sees("Русский"));
     tap("Deutsch");
     keepScreenshot("settings-language");
     EXPECT_TRUE(sees("Language"));
