@@ -15,3 +15,7 @@
 /// space parts, such as an e-mail address, a file's name, a path or a link, breaks only if no line holds it, after a
 /// dot, a hyphen, an underscore or a slash or before the @.
 QStringList wrappedLines(const QString& text, const QFont& font, double width);
+
+/// The lines of the plain fill of `text`: each as full as the width allows, broken where a wrapping text item breaks
+/// it, with the same words held together. `wrappedLines` never sets more lines than these, nor worse ones.
+QStringList plainLines(const QString& text, const QFont& font, double width);
