@@ -1,8 +1,10 @@
 #include "assets/TextLines.h"
 
+#include "assets/AssetFolder.h"
 #include "assets/Phrases.h"
 #include "assets/Texts.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -166,6 +168,33 @@ QStringList ideographLines(const QString& marked, const QFont& font, double widt
     return cheapestLines(QString(text).replace(ellipsis, centredEllipsis), placesOf(text, japanese), font, width);
 }
 
+/// A list of words from the table of a language's typesetting, `typesetting/LOCALE.txt` among the assets: each line
+/// of the table names a list before a colon and gives its words after it, and an indented line goes on with the list
+/// above it. A language without a table has no lists.
+const QStringList& wordsOf(QStringView locale, QStringView list) {
+    static QHash<QString, QHash<QString, QStringList>> tables;
+    auto table = tables.find(locale.toString());
+    if (table == tables.end()) {
+        QHash<QString, QStringList> lists;
+        QFile file(assetFolder().filePath(QString("typesetting/%1.txt").arg(locale)));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QString name;
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                    continue;
+                const qsizetype colon = line.front().isSpace() ? -1 : line.indexOf(u':');
+                if (colon >= 0)
+                    name = line.left(colon).trimmed();
+                lists[name] << line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts);
+            }
+        }
+        table = tables.insert(locale.toString(), lists);
+    }
+    static const QStringList none;
+    const auto found = table->constFind(list.toString());
+    return found == table->cend() ? none : *found;
+}
+
 bool isDash(QChar c) {
     return c == u'—' || c == u'–';
 }
@@ -183,10 +212,7 @@ QStringView wordEndingAt(const QString& text, qsizetype i) {
 /// Whether a Russian word leads into the word after it: a preposition or a conjunction of up to three letters, or the
 /// negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
 bool isRussianShortWord(const QString& word) {
-    static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
-                                   "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
-                                   "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
-    return words.contains(word.toLower());
+    return wordsOf(u"ru_RU", u"holds").contains(word.toLower());
 }
 
 /// Whether such a word ends at `i`.
@@ -328,58 +354,13 @@ Filled anyLines(const Prepared& text, const QFont& font, double width) {
 /// negations, the pronouns that stand before their verb and the adverbs before the word that they grade. Russian holds
 /// its shortest ones outright.
 const QStringList& leadingWords(const QString& locale) {
-    static const QHash<QString, QStringList> words{
-        {"en_US", {"a",     "an",   "the",  "to",    "of",   "in",   "on",  "at",      "by",   "for",
-                   "with",  "from", "into", "onto",  "and",  "or",   "nor", "as",      "than", "if",
-                   "your",  "my",   "our",  "their", "its",  "his",  "her", "this",    "that", "these",
-                   "those", "no",   "not",  "every", "each", "some", "any", "several", "too",  "very"}},
-        {"es_ES", {"el",    "la",  "los", "las",  "un",  "una",   "unos",  "unas",  "al",  "del",  "de",   "a",
-                   "en",    "con", "por", "para", "sin", "sobre", "entre", "hasta", "y",   "e",    "o",    "u",
-                   "ni",    "que", "no",  "mi",   "tu",  "su",    "mis",   "tus",   "sus", "este", "esta", "estos",
-                   "estas", "ese", "esa", "lo",   "le",  "les",   "se",    "me",    "te",  "nos",  "muy",  "más"}},
-        {"fr_FR", {"le",   "la",  "les",  "un",    "une",   "des",  "du",    "de",   "au",  "aux", "à",     "en",
-                   "dans", "par", "pour", "sur",   "sans",  "avec", "vers",  "chez", "et",  "ou",  "ni",    "que",
-                   "ne",   "mon", "ton",  "son",   "ma",    "ta",   "sa",    "mes",  "tes", "ses", "notre", "votre",
-                   "nos",  "vos", "leur", "leurs", "ce",    "cet",  "cette", "ces",  "se",  "me",  "te",    "nous",
-                   "vous", "il",  "elle", "ils",   "elles", "on",   "très",  "trop", "plus"}},
-        {"de_DE",
-         {"der",   "die",   "das",    "den",    "dem",    "des",    "ein",    "eine",   "einen",  "einem",  "einer",
-          "eines", "kein",  "keine",  "keinen", "keinem", "keiner", "mein",   "meine",  "meinen", "meinem", "meiner",
-          "dein",  "deine", "deinen", "deinem", "deiner", "sein",   "seine",  "seinen", "seinem", "seiner", "ihr",
-          "ihre",  "ihren", "ihrem",  "ihrer",  "unser",  "unsere", "dieser", "diese",  "dieses", "diesen", "diesem",
-          "zu",    "zum",   "zur",    "im",     "am",     "an",     "auf",    "aus",    "bei",    "beim",   "mit",
-          "nach",  "von",   "vom",    "vor",    "für",    "in",     "ins",    "um",     "über",   "unter",  "durch",
-          "ohne",  "gegen", "und",    "oder",   "als",    "wie",    "nicht",  "sehr"}},
-        {"pt_BR", {"o",    "a",     "os",   "as",   "um",   "uma",  "uns", "umas", "de",  "do",  "da",    "dos",
-                   "das",  "em",    "no",   "na",   "nos",  "nas",  "ao",  "à",    "aos", "às",  "por",   "pelo",
-                   "pela", "para",  "com",  "sem",  "e",    "ou",   "que", "não",  "seu", "sua", "seus",  "suas",
-                   "meu",  "minha", "este", "esta", "esse", "essa", "se",  "te",   "me",  "lhe", "muito", "mais"}},
-        {"it_IT", {"il",     "lo",    "la",     "i",    "gli",    "le",   "un",   "uno",  "una",   "di",    "a",
-                   "da",     "in",    "con",    "su",   "per",    "tra",  "fra",  "del",  "dello", "della", "dei",
-                   "degli",  "delle", "al",     "allo", "alla",   "ai",   "agli", "alle", "dal",   "dalla", "dai",
-                   "nel",    "nella", "nei",    "sul",  "sulla",  "e",    "o",    "che",  "non",   "ne",    "si",
-                   "ti",     "mi",    "ci",     "vi",   "tuo",    "tua",  "tuoi", "tue",  "suo",   "sua",   "questo",
-                   "questa", "quel",  "quella", "più",  "troppo", "molto"}},
-        {"tr_TR", {"bir", "bu", "şu", "her", "hiç", "daha", "çok", "en", "ve", "veya", "ama", "başka"}},
-        {"ru_RU",
-         {"мой",  "моя",  "моё",  "мои",  "ваш",    "ваша",  "ваше",    "ваши",  "вашего", "вашей", "ваших", "вашим",
-          "свой", "своя", "своё", "свои", "своего", "своей", "своих",   "этот",  "эта",    "это",   "эти",   "этого",
-          "этой", "этих", "эту",  "этом", "все",    "всё",   "слишком", "очень", "ещё",    "менее", "более", "его",
-          "её",   "их",   "два",  "две",  "двух",   "двумя", "три",     "трёх",  "тремя",  "оба",   "обе",   "обоих"}},
-    };
-    static const QStringList none;
-    const auto found = words.constFind(locale);
-    return found == words.cend() ? none : *found;
+    return wordsOf(locale, u"leads");
 }
 
 /// The conjunctions that join two words or clauses: a word before one leads into nothing, as the German particle ein
 /// in "Gib deine Adresse ein und …".
 bool isConjunction(const QString& locale, const QString& word) {
-    static const QHash<QString, QStringList> words{
-        {"en_US", {"and", "or", "but"}},    {"es_ES", {"y", "e", "o", "u", "pero"}}, {"fr_FR", {"et", "ou", "mais"}},
-        {"de_DE", {"und", "oder", "aber"}}, {"pt_BR", {"e", "ou", "mas"}},           {"it_IT", {"e", "o", "ma"}},
-        {"tr_TR", {"ve", "veya", "ama"}},   {"ru_RU", {"и", "или", "а", "но"}}};
-    return words.value(locale).contains(word);
+    return wordsOf(locale, u"conjunctions").contains(word);
 }
 
 /// Whether `word` completes the one before it, so that no line begins with it: an English particle after its verb
@@ -387,9 +368,7 @@ bool isConjunction(const QString& locale, const QString& word) {
 /// as a German particle at the end of its clause (gib … ein), and the "de" that joins two nouns into one name (mot de
 /// passe, nombre de usuario), which an article after it would begin a phrase of its own (de los creadores).
 bool completesTheWordBefore(const QString& locale, const QString& word, const QString& next, bool nextIsWord) {
-    static const QStringList particles{"up", "out", "off", "down", "away"};
-    static const QStringList postpositions{"için", "ile", "gibi", "kadar", "göre"};
-    if ((locale == u"en_US" && particles.contains(word)) || (locale == u"tr_TR" && postpositions.contains(word)))
+    if (wordsOf(locale, u"completes").contains(word))
         return true;
     if (leadingWords(locale).contains(word) && (!nextIsWord || isConjunction(locale, next)))
         return true;
@@ -402,36 +381,25 @@ bool completesTheWordBefore(const QString& locale, const QString& word, const QS
 /// of one syllable, which is a determiner, a numeral or an adverb (새 비밀번호, 이 사진, 또 다른), or a determiner of
 /// more, whose last syllable may look like an ending (모든 사진, 여러 장).
 bool koreanLeadsIntoTheNext(const QString& word) {
-    static const QStringView endings = u"은는이가을를에의로와과도만서고면며나다요까게께니든라랑야죠네";
-    static const QStringList particles{"까지", "부터", "처럼", "마다", "조차"};
-    static const QStringList conjunctions{"또는", "및", "혹은"};
-    static const QStringList determiners{"모든", "온갖", "여러", "어느", "무슨", "어떤", "각종", "갖은"};
+    const QStringList& particles = wordsOf(u"ko_KR", u"particles");
     if (word.isEmpty() || word.back().script() != QChar::Script_Hangul)
         return false;
-    if (word.size() == 1 || conjunctions.contains(word) || determiners.contains(word))
+    if (word.size() == 1 || wordsOf(u"ko_KR", u"conjunctions").contains(word) ||
+        wordsOf(u"ko_KR", u"determiners").contains(word))
         return true;
-    return !endings.contains(word.back()) &&
+    return !wordsOf(u"ko_KR", u"endings").contains(QString(word.back())) &&
            std::none_of(particles.begin(), particles.end(), [&](const QString& p) { return word.endsWith(p); });
 }
 
 /// Whether a Korean word is the auxiliary verb that completes the form before it, as 합니다 after 이상이어야 or 됩니다
 /// after 받게.
 bool completesAKoreanVerb(const QString& word) {
-    static const QStringList auxiliaries{"합니다", "됩니다", "해요", "돼요", "하세요", "드립니다", "드릴게요"};
-    return auxiliaries.contains(word);
+    return wordsOf(u"ko_KR", u"completes").contains(word);
 }
 
 /// Whether `word` grades the number that follows it, and so holds to it: en az 6, at least 6, mindestens 8.
 bool gradesANumber(const QString& locale, const QString& word, const QString& next) {
-    static const QHash<QString, QStringList> words{{"en_US", {"least", "most", "than"}},
-                                                   {"es_ES", {"menos", "más", "máximo", "mínimo"}},
-                                                   {"fr_FR", {"moins", "plus", "maximum"}},
-                                                   {"de_DE", {"mindestens", "höchstens", "maximal", "bis"}},
-                                                   {"pt_BR", {"menos", "mais", "máximo", "mínimo"}},
-                                                   {"it_IT", {"almeno", "meno", "più", "massimo"}},
-                                                   {"tr_TR", {"az", "fazla", "çok"}},
-                                                   {"ru_RU", {"менее", "более", "до", "от"}}};
-    return !next.isEmpty() && next.front().isDigit() && words.value(locale).contains(word);
+    return !next.isEmpty() && next.front().isDigit() && wordsOf(locale, u"grades").contains(word);
 }
 
 /// The words around a place where a line may end, as a reader reads them: lower case, without the punctuation around

@@ -189,13 +189,12 @@ struct Setting {
 class Sets : public testing::TestWithParam<Setting> {};
 
 // Short words, numbers and conjunctions of two words hold to their neighbours; a slash between two words is no path's,
-// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, the
-// setting with no line but the first of one short word, then the one that parts fewest words from those that they
-// lead into (an article or a possessive from its noun, "to" from its verb, a Korean noun or modifier from the noun
-// after it) or from those that complete them (set up, mot de passe, a Turkish postposition), then the one whose lines
-// are even wins; a German particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese
-// breaks between phrases before it parts a compound or a measure word from its noun, and of as many lines does not end
-// on a stub.
+// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, a
+// setting avoids parting words from those that they lead into (an article or a possessive from its noun, "to" from its
+// verb, a Korean noun or modifier from the noun after it) or from those that complete them (set up, mot de passe, a
+// Turkish postposition) before it avoids one short word alone on a line, and that before uneven lines; a German
+// particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese breaks between phrases
+// before it parts a compound or a measure word from its noun, and of as many lines does not end on a stub.
 INSTANTIATE_TEST_SUITE_P(
     Typesetting, Sets,
     testing::Values(
