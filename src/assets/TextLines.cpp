@@ -644,6 +644,9 @@ std::pair<Prepared, Filled> plainFill(const QString& paragraph, const QFont& fon
 
 QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
     const auto [text, filled] = plainFill(paragraph, font, width, locale);
+    // A label that has no width yet gets no weighing: any setting puts a word to a line.
+    if (width <= 0)
+        return filled.lines;
     const QStringList even = evenLines(text, filled, font, width, locale);
     return even.isEmpty() ? filled.lines : even;
 }

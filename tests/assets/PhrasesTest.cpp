@@ -369,6 +369,14 @@ TEST(Lines, NeverWorseThanThePlainFill) {
     }
 }
 
+TEST(Lines, ALabelWithNoWidthYetSetsAWordToALine) {
+    for (const char* locale : {"en_US", "ru_RU", "ko_KR"}) {
+        Texts::install(locale);
+        const QString text = qtTrId("are_you_sure_clear_collage");
+        EXPECT_EQ(wrappedLines(text, interfaceFont(), 0), plainLines(text, interfaceFont(), 0)) << locale;
+    }
+}
+
 TEST(Phrases, AWordWiderThanTheLineBreaksWhereTheRulesAllow) {
     Texts::install("ja_JP");
     // Never ー, a small kana or 。 first, nor a letter alone, as in ーバー / が or ん。 on a line of its own.
