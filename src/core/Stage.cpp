@@ -110,11 +110,29 @@ bool Stage::isInputEnabled() const {
 }
 
 bool Stage::showsPopUp() const {
-    return !layer(Layer::PopUp)->childItems().isEmpty();
+    return !layer(Layer::PopUp)->childItems().isEmpty() || showsQuestion();
 }
 
 bool Stage::showsDeviceScreen() const {
     return !layer(Layer::Device)->childItems().isEmpty();
+}
+
+bool Stage::showsQuestion() const {
+    return !layer(Layer::Question)->childItems().isEmpty();
+}
+
+void Stage::focusFrontPopUp() {
+    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+        QList<QQuickItem*> items = (*layer)->childItems();
+        std::ranges::stable_sort(items, {}, &QQuickItem::z);
+        const auto front = std::ranges::find_if(items.rbegin(), items.rend(), [](const QQuickItem* item) {
+            return qobject_cast<const InputShield*>(item);
+        });
+        if (front != items.rend()) {
+            (*front)->setFocus(true);
+            return;
+        }
+    }
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
@@ -126,7 +144,9 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     // A held key must not step back through every screen and out of the application.
     if (key->isAutoRepeat())
         return true;
-    if (showsDeviceScreen())
+    if (showsQuestion())
+        emit questionBackKey();
+    else if (showsDeviceScreen())
         emit deviceBackKey();
     else
         emit backKey();

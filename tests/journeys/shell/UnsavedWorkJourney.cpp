@@ -198,12 +198,13 @@ TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
     EXPECT_TRUE(device().hasQuit);
 }
 
+// The crop box opens over the middle of the photo, which is no cut that the user has chosen.
 TEST_F(Unsaved, ClosingTheWindowAsksOnlyWhereTheToolsEditWouldChangeThePhoto) {
     openPhoto(quarters({800, 600}));
     const std::vector<std::pair<QStringList, bool>> cases = {
-        {{"Edit", "Rotate"}, false},     {{"Edit", "Hue"}, false},      {{"Touch Up", "Wrinkles"}, false},
-        {{"Edit", "Straighten"}, false}, {{"Edit", "Crop"}, true},      {{"Edit", "Brightness"}, true},
-        {{"Effects", "Sepia"}, true},    {{"Frames", "Rounded"}, true},
+        {{"Edit", "Rotate"}, false},     {{"Edit", "Hue"}, false},     {{"Touch Up", "Wrinkles"}, false},
+        {{"Edit", "Straighten"}, false}, {{"Edit", "Crop"}, false},    {{"Edit", "Crop", "Square"}, true},
+        {{"Edit", "Brightness"}, true},  {{"Effects", "Sepia"}, true}, {{"Frames", "Rounded"}, true},
     };
     for (const auto& [taps, asksFirst] : cases) {
         for (const QString& name : taps)
