@@ -29,6 +29,15 @@ Item* place(QQuickItem* parent, const QRectF& area) {
     return item;
 }
 
+/// The pop-up that shows in front of the others of its layer.
+QQuickItem* frontShieldOf(const QQuickItem& layer) {
+    QList<QQuickItem*> items = layer.childItems();
+    std::ranges::stable_sort(items, {}, &QQuickItem::z);
+    const auto front = std::find_if(items.rbegin(), items.rend(),
+                                    [](const QQuickItem* item) { return qobject_cast<const InputShield*>(item); });
+    return front == items.rend() ? nullptr : *front;
+}
+
 } // namespace
 
 Stage::Screen Stage::screenOf(const DeviceProfile& profile) {
@@ -122,14 +131,9 @@ bool Stage::showsQuestion() const {
 }
 
 void Stage::focusFrontPopUp() {
-    for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
-        QList<QQuickItem*> items = (*layer)->childItems();
-        std::ranges::stable_sort(items, {}, &QQuickItem::z);
-        const auto front = std::ranges::find_if(items.rbegin(), items.rend(), [](const QQuickItem* item) {
-            return qobject_cast<const InputShield*>(item);
-        });
-        if (front != items.rend()) {
-            (*front)->setFocus(true);
+    for (size_t index = m_layers.size(); index-- > 0;) {
+        if (QQuickItem* shield = frontShieldOf(*m_layers.at(index))) {
+            shield->setFocus(true);
             return;
         }
     }
