@@ -137,8 +137,9 @@ TEST_F(Question, TypingNotYetDoneIsWorkAndCancelGoesBackToIt) {
     EXPECT_EQ(steps(), "Original, Text");
 }
 
+// On a phone, which a finger drives.
 TEST_F(Question, ACalloutThatWasOpenIsOpenAfterCancel) {
-    openEditedPhoto();
+    openEditedPhoto(DeviceProfile::android());
     tap("Edit");
     tap("History");
     asksOverAndKeeps("historyIlist");
