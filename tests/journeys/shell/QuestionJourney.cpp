@@ -60,9 +60,25 @@ TEST_F(Question, ComesInFrontOfEveryScreenOfTheDeviceAndOkQuitsInOneTap) {
     };
     const std::vector<std::tuple<const char*, std::function<void()>, QString>> screens = {
         {"the editor's picker", pickerOfTheEditor, "deviceGallery"},
-        {"the camera", [=, this] { pickerOfTheEditor(), tap("deviceCamera"); }, "deviceShutter"},
-        {"the share sheet", [this] { tap("shareButton"), tap("More"); }, "Copy picture"},
-        {"a save as", [this] { tap("shareButton"), tap("More"), tap("Save as"); }, "deviceFileName"},
+        {"the camera",
+         [this, pickerOfTheEditor] {
+             pickerOfTheEditor();
+             tap("deviceCamera");
+         },
+         "deviceShutter"},
+        {"the share sheet",
+         [this] {
+             tap("shareButton");
+             tap("More");
+         },
+         "Copy picture"},
+        {"a save as",
+         [this] {
+             tap("shareButton");
+             tap("More");
+             tap("Save as");
+         },
+         "deviceFileName"},
         {"a cell's picker", pickerOfACell, "deviceGallery"},
     };
     for (const auto& [screen, open, shown] : screens) {
