@@ -14,6 +14,7 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     : m_device(device), m_stage(stage),
       m_settings(device.store("zvData"), DeviceFacts::read(device), device.profile().languages) {
     connect(&m_stage, &Stage::backKey, this, &NewSmartPhone::onBackKey);
+    connect(&m_stage, &Stage::questionBackKey, this, &NewSmartPhone::onBackKey);
     m_stage.window().installEventFilter(this);
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);

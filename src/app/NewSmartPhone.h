@@ -90,7 +90,8 @@ private:
     Upload m_upload{m_services, m_history};
     EditorContainer m_photoEditor{m_services, m_history, m_upload, makeTool};
     Collage m_collage{m_services};
-    UnsavedWork m_unsavedWork{*this, m_history, m_photoEditor, m_collage};
+    KeyBoardDonePanel m_keyboardPanel{m_stage, m_device};
+    UnsavedWork m_unsavedWork{*this, m_history, {m_photoEditor, m_collage, m_keyboardPanel}};
     CellVisit m_cellVisit{*m_collage.photoGrid(), m_photoEditor, m_upload, m_unsavedWork};
     FeedGetAndPost m_zvFeeds{m_device, *this};
     FacebookNative m_facebookNative{m_device, *this, m_stage};
@@ -98,7 +99,6 @@ private:
 
     GeneralConfirmationPanel m_generalConfirmationPanel{m_stage};
     ProgressPanel m_progressPanel{m_stage};
-    KeyBoardDonePanel m_keyboardPanel{m_stage, m_device};
     ratePanel m_ratePanel{m_stage, m_device, m_promptCounters, *this};
     TavinnePanel m_tavinnePanel{m_stage, m_device, m_analytics, m_promptCounters};
     GestureHelpPopUp m_gesHelp{m_stage};

@@ -3,17 +3,19 @@
 #include "collage/Collage.h"
 #include "core/Shell.h"
 #include "editor/EditorContainer.h"
+#include "items/text/KeyBoardDonePanel.h"
 #include "photo/History.h"
 
-UnsavedWork::UnsavedWork(Shell& shell, History& history, const EditorContainer& photoEditor, Collage& collage)
-    : m_shell(shell), m_history(history), m_collage(collage), m_photoEditor(photoEditor) {
-    PhotoGrid& grid = *collage.photoGrid();
+UnsavedWork::UnsavedWork(Shell& shell, History& history, const Screens& screens)
+    : m_shell(shell), m_history(history), m_collage(screens.collage), m_photoEditor(screens.photoEditor),
+      m_keyboardPanel(screens.keyboardPanel) {
+    PhotoGrid& grid = *m_collage.photoGrid();
     const auto changed = [this] { ++m_collageChanges; };
     connect(&grid.layout(), &Template::edited, this, changed);
     connect(&grid, &PhotoGrid::backgroundChanged, this, changed);
     connect(&grid.items().layer(), &FreeItemLayer::edited, this, changed);
     // Photos that find no cell in a layout are gone with it, and a picture already saved holds them only as they were.
-    collage.checkBeforeDroppingPhotos(
+    m_collage.checkBeforeDroppingPhotos(
         [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop)) : drop(); });
 }
 
@@ -40,7 +42,8 @@ void UnsavedWork::saved(const Work& work) {
 
 void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
     const bool isLeaving = what == Dropped::Everything;
-    if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || m_photoEditor.holdsChange())))
+    const bool leavesPending = m_photoEditor.holdsChange() || m_keyboardPanel.holdsTyping();
+    if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || leavesPending)))
         drop();
     else
         ask(std::move(drop));

@@ -9,6 +9,7 @@
 class Collage;
 class EditorContainer;
 class History;
+class KeyBoardDonePanel;
 class Shell;
 
 /// Knows whether the photo being edited and the collage hold work that no save holds, and asks before it goes.
@@ -25,7 +26,14 @@ public:
         int collage = 0;
     };
 
-    UnsavedWork(Shell& shell, History& history, const EditorContainer& photoEditor, Collage& collage);
+    /// Where work lies that is not yet in the history.
+    struct Screens {
+        const EditorContainer& photoEditor;
+        Collage& collage;
+        const KeyBoardDonePanel& keyboardPanel;
+    };
+
+    UnsavedWork(Shell& shell, History& history, const Screens& screens);
 
     /// The picture shown is neither the photo as it was opened nor the one last saved. Stepping back to either leaves
     /// nothing to lose, whatever steps lie ahead.
@@ -36,8 +44,8 @@ public:
     Work shown(ViewState state) const;
     /// A picture made of `work` is kept. Whatever has changed since is still unsaved.
     void saved(const Work& work);
-    /// Leaving the app also drops an edit that a tool shows and that has not been applied. The back key steps out of
-    /// the tool first, which drops it anyway; closing the window does not.
+    /// Leaving the app also drops an edit that a tool shows and that has not been applied, and a wording typed and not
+    /// yet confirmed. The back key steps out of either first, which drops it anyway; closing the window does not.
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
 
 private:
@@ -47,6 +55,7 @@ private:
     History& m_history;
     Collage& m_collage;
     const EditorContainer& m_photoEditor;
+    const KeyBoardDonePanel& m_keyboardPanel;
     /// The picture that the last save holds.
     quint64 m_savedPicture = 0;
     int m_collageChanges = 0;

@@ -44,7 +44,8 @@ public:
     virtual void photoChanged() {}
     /// Only computes, and may throw. The editor does the rest: busy indicator, history, clearing up and failure.
     virtual AppliedChange apply(const Image& photo) = 0;
-    /// Whether the pending change, applied now, would give a picture other than the photo.
+    /// Whether the pending change, applied now, would give a picture other than the photo. A tool that opens with a
+    /// setting of its own, which the user has not chosen, holds no change until the user makes one.
     virtual bool changesPhoto() const = 0;
 };
 

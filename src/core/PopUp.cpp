@@ -21,7 +21,8 @@ void PopUp::open() {
     // The front pop-up holds the keyboard, so that nothing is typed into a field beneath it.
     m_shield->setFlag(QQuickItem::ItemIsFocusScope);
     m_shield->setFocus(true);
-    emit m_stage.covered();
+    if (m_layer != Stage::Layer::Question)
+        emit m_stage.covered();
     m_stage.makeView(m_view, this, m_shield);
     emit opened();
 }
@@ -37,7 +38,6 @@ void PopUp::close() {
     shield->setVisible(false);
     shield->setParentItem(nullptr);
     shield->deleteLater();
-    if (const auto beneath = m_stage.layer(m_layer)->childItems(); !beneath.isEmpty())
-        beneath.last()->setFocus(true);
+    m_stage.focusFrontPopUp();
     emit closed();
 }

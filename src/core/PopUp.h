@@ -27,6 +27,8 @@ signals:
 
 protected:
     Stage& stage() const { return m_stage; }
+    /// Takes effect at the next opening.
+    void setLayer(Stage::Layer layer) { m_layer = layer; }
     /// Until it closes, an open pop-up is not covered by those that open after it.
     void stayInFront();
 

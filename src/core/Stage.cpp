@@ -29,6 +29,15 @@ Item* place(QQuickItem* parent, const QRectF& area) {
     return item;
 }
 
+/// The pop-up that shows in front of the others of its layer.
+QQuickItem* frontShieldOf(const QQuickItem& layer) {
+    QList<QQuickItem*> items = layer.childItems();
+    std::ranges::stable_sort(items, {}, &QQuickItem::z);
+    const auto front = std::find_if(items.rbegin(), items.rend(),
+                                    [](const QQuickItem* item) { return qobject_cast<const InputShield*>(item); });
+    return front == items.rend() ? nullptr : *front;
+}
+
 } // namespace
 
 Stage::Screen Stage::screenOf(const DeviceProfile& profile) {
@@ -110,11 +119,24 @@ bool Stage::isInputEnabled() const {
 }
 
 bool Stage::showsPopUp() const {
-    return !layer(Layer::PopUp)->childItems().isEmpty();
+    return !layer(Layer::PopUp)->childItems().isEmpty() || showsQuestion();
 }
 
 bool Stage::showsDeviceScreen() const {
     return !layer(Layer::Device)->childItems().isEmpty();
+}
+
+bool Stage::showsQuestion() const {
+    return !layer(Layer::Question)->childItems().isEmpty();
+}
+
+void Stage::focusFrontPopUp() {
+    for (size_t index = m_layers.size(); index-- > 0;) {
+        if (QQuickItem* shield = frontShieldOf(*m_layers.at(index))) {
+            shield->setFocus(true);
+            return;
+        }
+    }
 }
 
 bool Stage::eventFilter(QObject*, QEvent* event) {
@@ -126,7 +148,9 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     // A held key must not step back through every screen and out of the application.
     if (key->isAutoRepeat())
         return true;
-    if (showsDeviceScreen())
+    if (showsQuestion())
+        emit questionBackKey();
+    else if (showsDeviceScreen())
         emit deviceBackKey();
     else
         emit backKey();

@@ -21,8 +21,9 @@ class Stage : public QObject {
     Q_PROPERTY(double pixelRatio READ pixelRatio NOTIFY pixelRatioChanged)
 
 public:
-    /// Back to front. The device's own screens take input also while the application takes none.
-    enum class Layer { View, PopUp, Top, Device };
+    /// Back to front. The device's own screens take input also while the application takes none, and a question takes
+    /// it over everything: whatever the user was at waits beneath it as it was.
+    enum class Layer { View, PopUp, Top, Device, Question };
 
     struct Screen {
         QSize size{640, 1136};
@@ -56,16 +57,24 @@ public:
 
     void setInputEnabled(bool enabled);
     bool isInputEnabled() const;
+    /// A pop-up of the application lies over its views, a question included.
     bool showsPopUp() const;
     /// One of the device's own screens lies over the application.
     bool showsDeviceScreen() const;
+    bool showsQuestion() const;
+    /// Hands the keyboard to the frontmost pop-up of any layer, which gets it back for the field that had it there.
+    void focusFrontPopUp();
 
 signals:
     /// The back key, meant for the application.
     void backKey();
     /// The back key while one of the device's own screens shows.
     void deviceBackKey();
-    /// A modal pop-up has come over whatever was showing.
+    /// The back key while a question shows. It is meant for the application too, but not for what waits beneath the
+    /// question, even a device's screen.
+    void questionBackKey();
+    /// A modal pop-up has come over whatever was showing. A question does not: once it is answered, the user is where
+    /// they were.
     void covered();
     void pixelRatioChanged();
 
@@ -82,6 +91,6 @@ private:
     std::unique_ptr<QQuickWindow> m_window;
     QQuickItem* m_screen;
     QQuickItem* m_inputLock;
-    std::array<QQuickItem*, 4> m_layers{};
+    std::array<QQuickItem*, 5> m_layers{};
     double m_pixelRatio = 1;
 };

@@ -93,10 +93,18 @@ void DesktopDevice::followKeyboardFocus() {
         return;
     QQuickItem* focus = m_stage.window().activeFocusItem();
     QQuickItem* field = focus && focus->flags().testFlag(QQuickItem::ItemAcceptsInputMethod) ? focus : nullptr;
+    // A pop-up that comes in front takes the keyboard for as long as it shows, and the field gets it back: that is no
+    // more the end of the typing than another window is.
+    if (!field && m_typingInto && isCovered(*m_typingInto))
+        return;
     const bool wasTyping = std::exchange(m_isTyping, field != nullptr);
     const bool isOtherField = std::exchange(m_typingInto, field) != field;
     if (field && isOtherField)
         emit softKeyboardActivate();
     else if (!field && wasTyping)
         emit softKeyboardDeactivate();
+}
+
+bool DesktopDevice::isCovered(const QQuickItem& field) const {
+    return field.window() == &m_stage.window() && field.isVisible() && field.hasFocus();
 }

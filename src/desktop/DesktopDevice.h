@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 
+class QQuickItem;
 class Stage;
 class SystemApps;
 
@@ -26,12 +27,14 @@ public:
 private:
     void installExtensions();
     void followKeyboardFocus();
+    /// The field still holds the keyboard among what its pop-up shows, while something in front has it for now.
+    bool isCovered(const QQuickItem& field) const;
 
     Stage& m_stage;
     std::unique_ptr<SystemApps> m_apps;
     std::map<QString, std::unique_ptr<ExtensionContext>> m_extensions;
     std::unique_ptr<CredentialStore> m_credentials;
     Delay m_focusCheck;
-    QPointer<QObject> m_typingInto;
+    QPointer<QQuickItem> m_typingInto;
     bool m_isTyping = false;
 };

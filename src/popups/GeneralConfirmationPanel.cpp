@@ -55,23 +55,33 @@ Toast GeneralConfirmationPanel::toastOf(std::string_view id) {
 GeneralConfirmationPanel::GeneralConfirmationPanel(Stage& stage) : PopUp(stage, "Popups/GeneralConfirmationView") {}
 
 void GeneralConfirmationPanel::ask(const QString& message, std::function<void(Answer)> callback) {
-    const bool wasToast = showsToast();
+    const bool wasToast = isToastUp();
     takeDown(Answer::Cancel);
     m_message = message;
     m_callback = std::move(callback);
     m_buttonHolderVisible = true;
     m_opacity = 1;
+    setLayer(Stage::Layer::Question);
     open();
     if (wasToast)
         emit toastGone();
 }
 
 void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
+    if (isOpen() && !isToastUp())
+        m_waitingToast = {message, toast};
+    else
+        showToast(message, toast);
+}
+
+void GeneralConfirmationPanel::showToast(const QString& message, Toast toast) {
+    m_waitingToast.reset();
     takeDown(Answer::Cancel);
     m_message = message;
     m_buttonHolderVisible = false;
     m_warningVisibility = toast.isWarning;
     m_opacity = 0;
+    setLayer(Stage::Layer::PopUp);
     open();
     stayInFront();
     fadeTo(1);
@@ -88,9 +98,14 @@ void GeneralConfirmationPanel::toastText(const char* id, const QStringList& argu
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {
-    const bool wasToast = showsToast();
+    const bool wasToast = isToastUp();
     takeDown(answer);
-    if (wasToast)
+    // What the answer itself shows goes first: a question that it asks, or a toast that takes the waiting one's place.
+    if (isOpen())
+        return;
+    if (auto waiting = std::exchange(m_waitingToast, std::nullopt))
+        showToast(waiting->message, waiting->toast);
+    else if (wasToast)
         emit toastGone();
 }
 

@@ -4,6 +4,7 @@
 #include "core/Shell.h"
 #include "platform/Clock.h"
 
+#include <optional>
 #include <string_view>
 
 /// The one message box: a question with OK and Cancel, or a toast that fades in and out by itself.
@@ -20,8 +21,9 @@ class GeneralConfirmationPanel : public PopUp {
 public:
     explicit GeneralConfirmationPanel(Stage& stage);
 
-    /// Either replaces what the box shows. A question that is replaced counts as cancelled.
+    /// Replaces what the box shows, over every other screen. A question that is replaced counts as cancelled.
     void ask(const QString& message, std::function<void(Answer)> callback);
+    /// Replaces a toast that shows. A question stays until it is answered, and the toast waits for that.
     void toast(const QString& message, Toast toast);
     /// The toast of a text of the bundle, by its id, with its place-holders filled in order.
     void toastText(const char* id, const QStringList& arguments);
@@ -33,7 +35,8 @@ public:
     Q_INVOKABLE void confirm() { answer(Answer::Ok); }
     Q_INVOKABLE void cancel() { answer(Answer::Cancel); }
 
-    bool showsToast() const { return isOpen() && !m_buttonHolderVisible; }
+    /// A toast shows, or waits for a question to be answered.
+    bool showsToast() const { return isToastUp() || m_waitingToast.has_value(); }
 
 signals:
     void opacityChanged();
@@ -41,16 +44,23 @@ signals:
     void toastGone();
 
 private:
+    bool isToastUp() const { return isOpen() && !m_buttonHolderVisible; }
     void answer(Answer answer);
     /// Closes what the box shows; a question gets the answer.
     void takeDown(Answer answer);
     void fadeTo(double opacity, Clock::Task done = {});
+    void showToast(const QString& message, Toast toast);
 
     QString m_message;
     bool m_buttonHolderVisible = true;
     bool m_warningVisibility = false;
     double m_opacity = 1;
     std::function<void(Answer)> m_callback;
+    struct WaitingToast {
+        QString message;
+        Toast toast;
+    };
+    std::optional<WaitingToast> m_waitingToast;
     Delay m_stay;
     Tween m_fade;
 };

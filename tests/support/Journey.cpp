@@ -5,7 +5,10 @@
 #include "platform/GuardedApplication.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QDir>
+#include <QQuickWindow>
+#include <QTimer>
 
 Journey::Journey() : m_folders(Folders::below(m_root.path())) {}
 
@@ -120,6 +123,24 @@ void Journey::configure(const QString& text) const {
     QFile file(QDir(m_folders.config).filePath("zolvani.ini"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(text.toUtf8());
+}
+
+void Journey::closeWindow() {
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&m_stage->window(), &event);
+    settle();
+}
+
+bool Journey::quitsForReal(const std::function<void()>& user) {
+    constexpr int stillRunning = 42;
+    m_device->quitsForReal = true;
+    QTimer::singleShot(0, [&] {
+        user();
+        QTimer::singleShot(2000, [] { QCoreApplication::exit(stillRunning); });
+    });
+    const int code = QCoreApplication::exec();
+    m_device->quitsForReal = false;
+    return code == 0;
 }
 
 Shell& Journey::shell() {

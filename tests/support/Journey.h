@@ -43,6 +43,12 @@ public:
     /// Writes zolvani.ini for the next start.
     void configure(const QString& text) const;
 
+    /// The window manager's close, as the window gets it while the program runs.
+    void closeWindow();
+    /// Runs the program's event loop with the real device's quit, as the program runs it, and does what `user` does
+    /// in it. True when the loop has ended by the quit; a loop that is still running a while after is ended here.
+    bool quitsForReal(const std::function<void()>& user);
+
     NewSmartPhone& app() { return *m_app; }
     Shell& shell();
     History& history();

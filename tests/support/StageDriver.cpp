@@ -125,6 +125,20 @@ bool StageDriver::comesToSee(const QString& name) {
     return eventually([&] { return sees(name); });
 }
 
+bool StageDriver::pressReaches(const QString& name) {
+    const QPointer<QQuickItem> button = find(name);
+    if (!button)
+        return false;
+    press(Scene::visiblePartOf(*m_stage, *button).center());
+    const bool reached = button && button->property("pressed").toBool();
+    withdraw();
+    return reached;
+}
+
+bool StageDriver::asksInFront(const QString& message) {
+    return canTouch(message) && pressReaches("okaybtn");
+}
+
 QQuickItem& StageDriver::reach(const QString& name) {
     QQuickItem* item = nullptr;
     eventually([&] { return (item = scrollTo(name)) != nullptr; });
@@ -273,6 +287,16 @@ void StageDriver::moveTo(QPointF point, int ms) {
 
 void StageDriver::release() {
     send(Contact::Up, {m_position});
+}
+
+void StageDriver::withdraw() {
+    if (m_pointer == Pointer::Mouse) {
+        moveTo(QPointF(-m_stage->gLength().applicationWidth, m_position.y()), frameMs);
+        release();
+    } else {
+        System::handleTouchCancelEvent<System::SynchronousDelivery>(&m_stage->window(), Clock::now(), touchScreen());
+        wait(0);
+    }
 }
 
 void StageDriver::tapAtOnce(QPointF point) {

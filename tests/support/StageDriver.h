@@ -35,6 +35,12 @@ public:
     /// Seen, and not beneath a modal pop-up.
     bool canTouch(const QString& name) const { return findTouchable(name) != nullptr; }
     bool comesToSee(const QString& name);
+    /// Presses where the button of that name shows, whatever lies in front of it, and tells whether the press reaches
+    /// that button, as it would a finger aimed at what the eye sees there. The press is taken back: nothing is tapped.
+    bool pressReaches(const QString& name);
+    /// The question with this message is what a finger finds: in front of everything, with its OK taking a press at
+    /// its place on the screen. `sees` also finds a question that something else covers.
+    bool asksInFront(const QString& message);
     /// Waits until the item can be touched, scrolling lists to get at it. Throws when it cannot.
     QQuickItem& reach(const QString& name);
     QRectF boundsOf(const QQuickItem& item) const;
@@ -63,6 +69,8 @@ public:
     void press(QPointF point);
     void moveTo(QPointF point, int ms = 160);
     void release();
+    /// Ends a press without a tap: a finger's is cancelled, the mouse leaves the window before it lets go.
+    void withdraw();
     void tapAtOnce(QPointF point);
     void pinchAtOnce(QPointF centre, double fromDistance, double toDistance);
     void wheelAtOnce(QPointF point, int notches);

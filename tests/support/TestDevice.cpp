@@ -12,6 +12,11 @@ public:
 
     QVariant call(const QString& name, const QVariantList& arguments, const Answer& answer) override {
         m_device.m_calls[name].append(arguments);
+        if (m_device.heldCalls.contains(name)) {
+            return m_real.call(name, arguments, [this, answer](const StatusEvent& status) {
+                m_device.m_heldAnswers.emplace_back([answer, status] { answer(status); });
+            });
+        }
         if (!m_device.faults.contains(name))
             return m_real.call(name, arguments, answer);
         if (m_device.faults.value(name) == Fault::Error)
@@ -44,6 +49,11 @@ void TestDevice::quit() {
     hasQuit = true;
     if (quitsForReal)
         DesktopDevice::quit();
+}
+
+void TestDevice::answerHeldCalls() {
+    for (const auto& answer : std::exchange(m_heldAnswers, {}))
+        answer();
 }
 
 bool TestDevice::openAddress(const QUrl& address) {

@@ -27,6 +27,9 @@ public:
 
     /// By the call's name, such as "saveBitmapData".
     QHash<QString, Fault> faults;
+    /// The answers to calls of these names wait until `answerHeldCalls`, as a slow device's do.
+    QStringList heldCalls;
+    void answerHeldCalls();
     /// The ids of extensions that cannot be opened.
     QStringList missingExtensions;
     QList<QUrl> openedAddresses;
@@ -41,6 +44,7 @@ private:
     SealedCredentials m_credentials;
     std::map<QString, std::unique_ptr<Watched>> m_watched;
     QHash<QString, QList<QVariantList>> m_calls;
+    std::vector<std::function<void()>> m_heldAnswers;
 };
 
 /// In an open picker of either platform: taps the tiles of these files in order, and confirms where that is asked.

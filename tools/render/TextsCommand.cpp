@@ -104,12 +104,15 @@ public:
     /// With the sign that the app gives this text.
     Shown toast(const QString& id, const QString& message) {
         m_box.toast(message, GeneralConfirmationPanel::toastOf(id.toStdString()));
-        return messageBox("toast");
+        return messageBox("toast", Stage::Layer::PopUp);
     }
 
     Shown question(const QString& message) {
         m_box.ask(message, {});
-        return messageBox("question");
+        Shown shown = messageBox("question", Stage::Layer::Question);
+        // A question stays until it is answered, and a toast would wait for that.
+        m_box.cancel();
+        return shown;
     }
 
     /// The text in a plain box of that kind, which a frame shows as wide as its lines may be.
@@ -125,10 +128,10 @@ public:
 
 private:
     /// The lines of the message and a picture of its box, which holds the label in a row or a column.
-    Shown messageBox(const QString& kind) {
+    Shown messageBox(const QString& kind, Stage::Layer layer) {
         Clock::advance(1000);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QQuickItem* label = itemNamed(m_stage.layer(Stage::Layer::PopUp), "message");
+        QQuickItem* label = itemNamed(m_stage.layer(layer), "message");
         if (!label)
             fail("the message box shows no message");
         const QImage picture = grabbed(*label->parentItem()->parentItem(), 8);

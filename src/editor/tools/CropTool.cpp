@@ -28,6 +28,7 @@ void CropTool::open(QSize picture) {
     m_aspRatio.reset();
     m_hold.reset();
     setBox({QPointF(picture.width(), picture.height()) / 4, wholePixels(QSizeF(picture) / 2)});
+    m_openedBox = m_box;
 }
 
 void CropTool::calculateboxSize(const QString& id, double ratio) {

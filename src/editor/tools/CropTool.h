@@ -26,8 +26,9 @@ public:
     /// Centres the box of a preset: "free", "square", or an id with its long side over its short one.
     void calculateboxSize(const QString& id, double ratio = 0);
     QRectF getCropProperties() const { return m_box; }
-    /// Whether the box leaves out any of the picture.
-    bool cutsAnything() const { return m_box != QRectF(QPointF(), QSizeF(m_picture)); }
+    /// Whether the user has moved the box, resized it or chosen a preset that gives another, so that it frames a part
+    /// of the picture. The box that it opens with leaves out a margin, but the user has chosen none.
+    bool hasChosenCut() const { return m_box != m_openedBox && m_box != QRectF(QPointF(), QSizeF(m_picture)); }
 
     /// Takes hold of a handle, or else of the box. False when the point is on neither.
     Q_INVOKABLE bool press(QPointF point);
@@ -55,6 +56,7 @@ private:
 
     QSize m_picture;
     QRectF m_box;
+    QRectF m_openedBox;
     /// None for the free preset.
     std::optional<double> m_aspRatio;
     QSizeF m_freeSize;

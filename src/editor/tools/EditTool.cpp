@@ -40,7 +40,7 @@ AppliedChange EditTool::apply(const Image& photo) {
 // Neither the crop box nor the straightened picture is a preview on the canvas.
 bool EditTool::changesPhoto() const {
     if (m_row.id == "crop")
-        return m_cropTool.cutsAnything();
+        return m_cropTool.hasChosenCut();
     if (m_row.id == "straighten")
         return m_straightenTool.turns();
     return EditorTool::changesPhoto();

@@ -38,6 +38,11 @@ void TextTool::setFontStyle(const QString& text, const FontVo& style) {
     emit lookChanged();
 }
 
+void TextTool::setWritten(bool isWritten) {
+    if (std::exchange(m_isWritten, isWritten) != isWritten)
+        emit lookChanged();
+}
+
 void TextTool::setFinish(const TextFinish& finish) {
     if (finish == m_finish)
         return;

@@ -21,6 +21,9 @@ public:
     TextTool(const QString& text, const FontVo& style, double iconWidthFactor);
 
     const QString& text() const { return m_text; }
+    /// Whether the user has written the wording. Until then it is a stand-in that invites them to, whatever it says.
+    bool isWritten() const { return m_isWritten; }
+    void setWritten(bool isWritten);
     const FontVo& selectedFont() const { return m_selectedFont; }
     /// An app font that lacks a character of the text gives way to the device's default font, which has no name.
     void setFontStyle(const QString& text, const FontVo& style);
@@ -44,6 +47,7 @@ private:
 
     double m_iconWidthFactor;
     QString m_text;
+    bool m_isWritten = false;
     FontVo m_selectedFont;
     TextFinish m_finish;
     Lettering m_lettering;

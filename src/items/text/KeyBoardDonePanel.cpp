@@ -11,6 +11,7 @@ void KeyBoardDonePanel::openFor(TextEntry entry) {
     if (isOpen())
         return;
     m_entry = std::move(entry);
+    m_typed = m_entry.text;
     open();
 }
 

@@ -13,6 +13,8 @@ class KeyBoardDonePanel : public PopUp {
     Q_PROPERTY(bool isEdit READ isEdit NOTIFY opened)
     Q_PROPERTY(QString text READ text NOTIFY opened)
     Q_PROPERTY(int align READ align NOTIFY opened)
+    /// What the field holds now.
+    Q_PROPERTY(QString typed MEMBER m_typed)
 
 public:
     KeyBoardDonePanel(Stage& stage, const Device& device);
@@ -23,10 +25,13 @@ public:
     bool isEdit() const { return m_entry.isEdit; }
     const QString& text() const { return m_entry.text; }
     int align() const { return m_entry.align; }
+    /// The field holds a wording other than the one that it opened with, which only Done would keep.
+    bool holdsTyping() const { return isOpen() && m_typed != m_entry.text; }
 
     Q_INVOKABLE void doneButton_clickHandler(const QString& text);
     Q_INVOKABLE void cancelbutton_clickHandler() { close(); }
 
 private:
     TextEntry m_entry;
+    QString m_typed;
 };

@@ -51,6 +51,7 @@ MySkinnablePopUpContainerSkin {
                 EnterKey.type: Qt.EnterKeyNext
                 Accessible.name: qsTrId("your_text")
                 Component.onCompleted: cursorPosition = length
+                onTextChanged: view.presenter.typed = text
 
                 Label {
                     x: txt.padding

@@ -20,12 +20,6 @@ QString defaultWording() {
     return qtTrId("unwritten_text");
 }
 
-/// Also in the English of texts that were added before a change of language.
-bool isUnwritten(const QString& wording) {
-    return wording.compare(defaultWording(), Qt::CaseInsensitive) == 0 ||
-           wording.compare(QStringLiteral("Write Text"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 TextToolContainer::TextToolContainer(const ItemScreen& screen, FreeItemLayer& layer)
@@ -137,7 +131,7 @@ void TextToolContainer::changeFinish(const TextFinish& finish) {
 
 bool TextToolContainer::staysOffPhoto(const FreeItem& item) const {
     const auto* text = qobject_cast<const TextTool*>(&item);
-    return text && isUnwritten(text->text());
+    return text && !text->isWritten();
 }
 
 void TextToolContainer::addTextHandler() {
@@ -151,7 +145,9 @@ void TextToolContainer::addTextHandler() {
 
 void TextToolContainer::copyText() {
     if (const TextTool* source = layer().activeText()) {
-        layer().insertText(source->text(), source->selectedFont()).setFinish(source->finish());
+        TextTool& copy = layer().insertText(source->text(), source->selectedFont());
+        copy.setFinish(source->finish());
+        copy.setWritten(source->isWritten());
         reportAdded();
     }
 }
@@ -161,13 +157,16 @@ void TextToolContainer::openKeyboardPanel(bool isEdit) {
     if (!item)
         return;
     screen().services.shell.openKeyboardPanel({.isEdit = isEdit,
-                                               .text = isUnwritten(item->text()) ? QString() : item->text(),
+                                               .text = item->isWritten() ? item->text() : QString(),
                                                .align = item->selectedFont().align,
                                                .done = [this](const QString& text) { changeWording(text); }});
 }
 
 void TextToolContainer::changeWording(const QString& text) {
-    restyle(text.isEmpty() ? defaultWording() : text);
+    if (TextTool* item = layer().activeText()) {
+        item->setWritten(!text.isEmpty());
+        restyle(text.isEmpty() ? defaultWording() : text);
+    }
     reportAdded();
 }
 
@@ -181,7 +180,7 @@ void TextToolContainer::restyle(const QString& text) {
     layer().changeTextProperties(text, m_style);
     getTextParams();
     // The stand-in is not the user's wording, so a font that lacks its characters is no news to them.
-    if (m_style.fontName != wantedFont && !isUnwritten(text))
+    if (const TextTool* item = layer().activeText(); m_style.fontName != wantedFont && item && item->isWritten())
         screen().services.shell.openToast("one_or_more_character_is_not_supported");
 }
 

@@ -44,8 +44,8 @@ public:
     TextFinish finish() const;
     void changeFinish(const TextFinish& finish);
 
-    /// A text that still shows the invitation to write has not been written: it shows only on the screen, and is no
-    /// part of the picture.
+    /// A text that the user has not written yet shows the invitation to write only on the screen, and is no part of
+    /// the picture.
     bool staysOffPhoto(const FreeItem& item) const;
 
 signals:

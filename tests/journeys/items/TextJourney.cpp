@@ -268,3 +268,28 @@ TEST_F(Texts, TheStandInSpeaksTheLanguageAndNeverGoesIntoThePhoto) {
     EXPECT_FALSE(sees(qtTrId("apply")));
     EXPECT_THAT(history().readedBitmapData(), ColourNear(0x80, 0x80, 0x80));
 }
+
+// Whether a text was written is the item's to know, whatever its words.
+TEST_F(Texts, AWordingThatReadsLikeTheStandInIsTheUsersAndGoesIntoThePhoto) {
+    const std::vector<std::pair<QString, QString>> typed = {
+        {"en_US", "Write Text"}, {"de_DE", "text schreiben"}, {"de_DE", "Write Text"}};
+    start();
+    for (const auto& [language, wording] : typed) {
+        SCOPED_TRACE(wording.toStdString() + " in " + language.toStdString());
+        settings().setLanguageSaredObj(language);
+        openPhoto(flat({800, 600}, grey));
+        tap(qtTrId("text"));
+        write(wording);
+        tap(qtTrId("write"));
+        tap(qtTrId("edit_text"));
+        EXPECT_EQ(reach("txt").property("text").toString().toStdString(), wording.toStdString())
+            << "offered for editing";
+        tap(qtTrId("cancel"));
+        closeWindow();
+        ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+        tap(qtTrId("cancel"));
+        tap(qtTrId("apply"));
+        EXPECT_EQ(steps(), "Original, Text");
+        EXPECT_FALSE(extentOf(history().readedBitmapData(), 0xFFFFFF).isEmpty());
+    }
+}

@@ -3,9 +3,7 @@
 #include "journeys/editor/EditorJourney.h"
 #include "support/OnlineJourney.h"
 
-#include <QCloseEvent>
 #include <QQuickWindow>
-#include <QTimer>
 
 using namespace testing;
 
@@ -43,12 +41,6 @@ protected:
         tap("OK");
     }
 
-    void closeWindow() {
-        QCloseEvent event;
-        QCoreApplication::sendEvent(&stage().window(), &event);
-        settle();
-    }
-
     /// Through the device's own share sheet, waiting until the save sheet and the toast that the back key would
     /// take away first have gone.
     void share(const QStringList& taps) {
@@ -59,20 +51,6 @@ protected:
         ASSERT_TRUE(eventually([&] { return !sees("saveMenu") && !sees("checkToast"); }));
     }
 };
-
-/// Runs the program's event loop with the real device's quit, as the program runs it, and does what `user` does in it.
-/// True when the loop has ended by the quit; a loop that is still running a while after is ended by the test.
-bool quitsForReal(Journey& journey, const std::function<void()>& user) {
-    constexpr int stillRunning = 42;
-    journey.device().quitsForReal = true;
-    QTimer::singleShot(0, [&] {
-        user();
-        QTimer::singleShot(2000, [] { QCoreApplication::exit(stillRunning); });
-    });
-    const int code = QCoreApplication::exec();
-    journey.device().quitsForReal = false;
-    return code == 0;
-}
 
 class UnsavedOnline : public OnlineJourney {};
 
@@ -147,7 +125,7 @@ TEST_F(Unsaved, ClosingTheWindowAsksAsLeavingDoes) {
 // The window manager's close, answered in the real event loop with the real device's quit.
 TEST_F(Unsaved, OkOnTheQuestionEndsTheProgramWhereCancelKeepsItRunning) {
     openEditedPhoto();
-    EXPECT_FALSE(quitsForReal(*this, [this] {
+    EXPECT_FALSE(quitsForReal([this] {
         stage().window().close();
         ASSERT_TRUE(asks());
         tap("Cancel");
@@ -156,7 +134,7 @@ TEST_F(Unsaved, OkOnTheQuestionEndsTheProgramWhereCancelKeepsItRunning) {
     EXPECT_TRUE(stage().window().isVisible());
     EXPECT_EQ(steps(), "Original, Brightness");
 
-    EXPECT_TRUE(quitsForReal(*this, [this] {
+    EXPECT_TRUE(quitsForReal([this] {
         stage().window().close();
         tap("OK");
     }));
@@ -165,15 +143,15 @@ TEST_F(Unsaved, OkOnTheQuestionEndsTheProgramWhereCancelKeepsItRunning) {
 TEST_F(Unsaved, TheBackKeyOnTheStartScreenEndsTheProgramAfterOneOk) {
     openEditedPhoto();
     leave();
-    EXPECT_TRUE(quitsForReal(*this, [this] { tap("OK"); }));
+    EXPECT_TRUE(quitsForReal([this] { tap("OK"); }));
 
     restart();
-    EXPECT_TRUE(quitsForReal(*this, [this] { back(); })) << "nothing is unsaved";
+    EXPECT_TRUE(quitsForReal([this] { back(); })) << "nothing is unsaved";
 }
 
 TEST_F(Unsaved, ClosingTheWindowWithNothingUnsavedEndsTheProgramWithoutAQuestion) {
     openPhoto(flat({800, 600}, grey));
-    EXPECT_TRUE(quitsForReal(*this, [this] {
+    EXPECT_TRUE(quitsForReal([this] {
         stage().window().close();
         EXPECT_FALSE(asks());
     }));
@@ -198,12 +176,13 @@ TEST_F(Unsaved, ClosingTheWindowAsksWhileAToolShowsAnEditNotYetApplied) {
     EXPECT_TRUE(device().hasQuit);
 }
 
+// The crop box opens over the middle of the photo, which is no cut that the user has chosen.
 TEST_F(Unsaved, ClosingTheWindowAsksOnlyWhereTheToolsEditWouldChangeThePhoto) {
     openPhoto(quarters({800, 600}));
     const std::vector<std::pair<QStringList, bool>> cases = {
-        {{"Edit", "Rotate"}, false},     {{"Edit", "Hue"}, false},      {{"Touch Up", "Wrinkles"}, false},
-        {{"Edit", "Straighten"}, false}, {{"Edit", "Crop"}, true},      {{"Edit", "Brightness"}, true},
-        {{"Effects", "Sepia"}, true},    {{"Frames", "Rounded"}, true},
+        {{"Edit", "Rotate"}, false},     {{"Edit", "Hue"}, false},     {{"Touch Up", "Wrinkles"}, false},
+        {{"Edit", "Straighten"}, false}, {{"Edit", "Crop"}, false},    {{"Edit", "Crop", "Square"}, true},
+        {{"Edit", "Brightness"}, true},  {{"Effects", "Sepia"}, true}, {{"Frames", "Rounded"}, true},
     };
     for (const auto& [taps, asksFirst] : cases) {
         for (const QString& name : taps)

@@ -1,0 +1,170 @@
+#include "app/NewSmartPhone.h"
+#include "journeys/editor/EditorJourney.h"
+
+#include <QQuickWindow>
+
+namespace {
+
+/// The question about unsaved work, found as a finger finds it, over whatever else shows when the window is closed.
+class Question : public EditorJourney {
+protected:
+    static constexpr QRgb grey = 0x606060;
+
+    bool asks() { return asksInFront(qtTrId("unsaved_changes")); }
+
+    void openEditedPhoto(const DeviceProfile& profile = desktop()) {
+        start(profile);
+        openPhoto(flat({800, 600}, grey));
+        applyEdits({"Brightness"});
+    }
+
+    /// Closing the window asks in front of what shows; Cancel, by its button and by the back key, leaves that where
+    /// it was. The app is then still running.
+    void asksOverAndKeeps(const QString& shown) {
+        for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
+            closeWindow();
+            ASSERT_TRUE(asks()) << shown.toStdString();
+            refuse();
+            EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+            EXPECT_TRUE(canTouch(shown)) << shown.toStdString();
+        }
+        EXPECT_FALSE(device().hasQuit);
+    }
+
+    void write(const QString& wording) {
+        reach("txt");
+        type(wording);
+    }
+
+    QString typed() { return reach("txt").property("text").toString(); }
+};
+
+} // namespace
+
+TEST_F(Question, ComesInFrontOfEveryScreenOfTheDeviceAndOkQuitsInOneTap) {
+    DeviceProfile profile = desktop();
+    profile.cameraPicture = putInGallery(flat({400, 300}, 0x2060C0), "scene.png");
+    openEditedPhoto(profile);
+    const auto pickerOfTheEditor = [this] {
+        tap("pickerBtn");
+        tap("OK");
+    };
+    const auto tapFirstCell = [this] {
+        const PhotoGrid& grid = *app().collage().photoGrid();
+        tap(grid.area().topLeft() + QPointF(392, 392) * grid.zoom());
+    };
+    const auto pickerOfACell = [this, tapFirstCell] {
+        tap("Home");
+        tap("Collage Maker");
+        tapFirstCell();
+    };
+    const std::vector<std::tuple<const char*, std::function<void()>, QString>> screens = {
+        {"the editor's picker", pickerOfTheEditor, "deviceGallery"},
+        {"the camera",
+         [this, pickerOfTheEditor] {
+             pickerOfTheEditor();
+             tap("deviceCamera");
+         },
+         "deviceShutter"},
+        {"the share sheet",
+         [this] {
+             tap("shareButton");
+             tap("More");
+         },
+         "Copy picture"},
+        {"a save as",
+         [this] {
+             tap("shareButton");
+             tap("More");
+             tap("Save as");
+         },
+         "deviceFileName"},
+        {"a cell's picker", pickerOfACell, "deviceGallery"},
+    };
+    for (const auto& [screen, open, shown] : screens) {
+        SCOPED_TRACE(screen);
+        open();
+        ASSERT_TRUE(canTouch(shown));
+        asksOverAndKeeps(shown);
+        for (int level = 0; level < 3 && stage().showsDeviceScreen(); ++level)
+            back();
+    }
+
+    tapFirstCell();
+    ASSERT_TRUE(canTouch("deviceGallery"));
+    EXPECT_TRUE(quitsForReal([this] {
+        stage().window().close();
+        ASSERT_TRUE(asks());
+        tap("OK");
+    }));
+}
+
+TEST_F(Question, AToastThatComesMeanwhileWaitsForTheAnswer) {
+    openEditedPhoto();
+    device().heldCalls = {"saveBitmapData"};
+    tap("shareButton");
+    tap("cameraButton");
+    closeWindow();
+    device().answerHeldCalls();
+    settle();
+    EXPECT_TRUE(asks()) << "the photo was saved while the question showed";
+    EXPECT_FALSE(sees(qtTrId("save_completed")));
+    tap("Cancel");
+    EXPECT_TRUE(sees(qtTrId("save_completed")));
+    EXPECT_FALSE(device().hasQuit);
+
+    wait(3000);
+    applyEdits({"Contrast"});
+    tap("shareButton");
+    tap("cameraButton");
+    closeWindow();
+    device().answerHeldCalls();
+    settle();
+    tap("OK");
+    EXPECT_TRUE(device().hasQuit);
+}
+
+// On the desktop the focus of a field stands for the soft keyboard, and the question holds the focus while it shows.
+TEST_F(Question, TypingNotYetDoneIsWorkAndCancelGoesBackToIt) {
+    start();
+    openPhoto(flat({800, 600}, grey));
+    tap("Text");
+    reach("txt");
+    closeWindow();
+    EXPECT_FALSE(sees(qtTrId("unsaved_changes"))) << "nothing was typed";
+    EXPECT_TRUE(device().hasQuit);
+
+    device().hasQuit = false;
+    write("Hello");
+    asksOverAndKeeps("txt");
+    write(" world");
+    EXPECT_EQ(typed(), "Hello world");
+    tap("doneButton");
+
+    tap("Write");
+    tap("Edit text");
+    closeWindow();
+    EXPECT_TRUE(asks()) << "the written text";
+    tap("Cancel");
+    write("!");
+    EXPECT_EQ(typed(), "Hello world!");
+    tap("doneButton");
+    tap("Apply");
+    EXPECT_EQ(steps(), "Original, Text");
+}
+
+// On a phone, which a finger drives.
+TEST_F(Question, ACalloutThatWasOpenIsOpenAfterCancel) {
+    openEditedPhoto(DeviceProfile::android());
+    tap("Edit");
+    tap("History");
+    asksOverAndKeeps("historyIlist");
+
+    for (int level = 0; level < 3 && !canTouch("shareButton"); ++level)
+        back();
+    tap("Text");
+    write("Hello");
+    tap("doneButton");
+    tap("Write");
+    asksOverAndKeeps("Edit text");
+}
