@@ -204,7 +204,10 @@ bool NewSmartPhone::eventFilter(QObject* watched, QEvent* event) {
 void NewSmartPhone::onBackKey() {
     if (m_saveMenu.isStartingUpload())
         return;
-    if (m_ratePanel.isOpen())
+    // A question lies in front of every other screen, so it is the one that the back key closes.
+    if (m_stage.showsQuestion())
+        m_generalConfirmationPanel.cancel();
+    else if (m_ratePanel.isOpen())
         m_ratePanel.closeIt();
     else if (m_tavinnePanel.isOpen())
         m_tavinnePanel.closeIt();

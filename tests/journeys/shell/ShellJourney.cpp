@@ -151,7 +151,7 @@ TEST_P(ShellJourney, TheBackKeyClosesOneThingAtATimeAndThenQuits) {
     shell().openProgressPanel("Busy");
     shell().openGeneralConfirmationPanel("Question", [](Answer) {});
 
-    for (const char* next : {"ratePanel", "Busy", "Question"}) {
+    for (const char* next : {"Question", "ratePanel", "Busy"}) {
         ASSERT_TRUE(sees(next)) << next;
         back();
         EXPECT_FALSE(sees(next)) << next;
