@@ -47,6 +47,13 @@ constexpr std::u32string_view endPhrases = U"的了著過嗎呢吧";
 constexpr std::u32string_view beginPhrases = U"在從到把被給對向往或和與及並而但即就才也都還再不無沒未這那每該";
 /// Those before a measure word: 這張, 每個.
 constexpr std::u32string_view demonstratives = U"這那每該哪此";
+/// Numerals written as characters, which count as digits do before a measure word: 一個, 兩張, 多張.
+constexpr std::u32string_view numerals = U"一二兩三四五六七八九十百千萬幾多";
+constexpr std::u32string_view measureWords = U"個張次款部份種件位台層指";
+/// The words that join two counts of one noun: 一個或多個字元.
+constexpr std::u32string_view countsJoined = U"或和與至到";
+/// Postpositions, which close the phrase that they follow: 在「設定」中 / 允許, 儲存作品時 / 需要.
+constexpr std::u32string_view postpositions = U"中時";
 
 bool has(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -357,12 +364,20 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
     // one character and then the next word. Nothing parts them from a number; a break between the measure word and
     // its noun is one between letters.
     std::vector<qsizetype> countedEnds(size_t(characters.size()) + 1, -1);
+    const auto counts = [&](qsizetype i) {
+        return (isNumberPart(characters[i]) && !isNumberPart(characters[i + 1])) ||
+               (has(numerals, characters[i]) && has(measureWords, characters[i + 1]) &&
+                (i == 0 || !has(numerals, characters[i - 1])));
+    };
     for (qsizetype i = 0; i + 1 < characters.size(); ++i) {
         const char32_t c = characters[i];
-        const bool number = isNumberPart(c) && !isNumberPart(characters[i + 1]);
+        const bool number = counts(i);
         if (!number && !has(demonstratives, c))
             continue;
-        const qsizetype measure = i + 1 + (number && kindOf(characters[i + 1]) == Kind::Gap ? 1 : 0);
+        qsizetype measure = i + 1 + (number && kindOf(characters[i + 1]) == Kind::Gap ? 1 : 0);
+        // Two counts of one noun hold together to it: 一個或多個字元.
+        while (number && has(countsJoined, characters[measure + 1]) && counts(measure + 2))
+            measure += 3;
         if (kindOf(characters[measure]) != Kind::Kanji || kindOf(characters[measure + 1]) != Kind::Kanji)
             continue;
         qsizetype end = measure + 2;
@@ -385,12 +400,15 @@ std::vector<LineBreak> chineseLineBreaks(const QString& text) {
         const bool leadsIntoTheNext = kindOf(characters[i]) == Kind::Kanji && kindOf(characters[i + 1]) == Kind::Gap;
         // A phrase ends after a particle and begins with a preposition, a conjunction, an adverb or a demonstrative:
         // 有效的 / 電子郵件地址, 開啟 / 這張相片. Between two other words it is a compound's or a phrase's inside.
-        const bool phrase = has(endPhrases, characters[i - 1]) || has(beginPhrases, characters[i]);
+        // A postposition closes its phrase too, unless a particle follows it, which never begins a line: 拼貼中的.
+        const bool particleNext = has(endPhrases, characters[i]);
+        const bool phrase = has(endPhrases, characters[i - 1]) || has(postpositions, characters[i - 1]) ||
+                            has(beginPhrases, characters[i]) || counts(i);
         if (before == Kind::Stop)
             breaks[at] = LineBreak::Stop;
         else if (before == Kind::Gap)
             breaks[at] = LineBreak::Phrase;
-        else if (!words[at] || leadsIntoTheNext || i == measureNoun)
+        else if (!words[at] || leadsIntoTheNext || i == measureNoun || particleNext)
             breaks[at] = LineBreak::Letter;
         else
             breaks[at] = phrase ? LineBreak::Phrase : LineBreak::Word;

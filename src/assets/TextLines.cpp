@@ -1,8 +1,10 @@
 #include "assets/TextLines.h"
 
+#include "assets/AssetFolder.h"
 #include "assets/Phrases.h"
 #include "assets/Texts.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -166,6 +168,33 @@ QStringList ideographLines(const QString& marked, const QFont& font, double widt
     return cheapestLines(QString(text).replace(ellipsis, centredEllipsis), placesOf(text, japanese), font, width);
 }
 
+/// A list of words from the table of a language's typesetting, `typesetting/LOCALE.txt` among the assets: each line
+/// of the table names a list before a colon and gives its words after it, and an indented line goes on with the list
+/// above it. A language without a table has no lists.
+const QStringList& wordsOf(QStringView locale, QStringView list) {
+    static QHash<QString, QHash<QString, QStringList>> tables;
+    auto table = tables.find(locale.toString());
+    if (table == tables.end()) {
+        QHash<QString, QStringList> lists;
+        QFile file(assetFolder().filePath(QString("typesetting/%1.txt").arg(locale)));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QString name;
+            for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+                if (line.trimmed().isEmpty() || line.startsWith(u'#'))
+                    continue;
+                const qsizetype colon = line.front().isSpace() ? -1 : line.indexOf(u':');
+                if (colon >= 0)
+                    name = line.left(colon).trimmed();
+                lists[name] << line.mid(colon + 1).split(u' ', Qt::SkipEmptyParts);
+            }
+        }
+        table = tables.insert(locale.toString(), lists);
+    }
+    static const QStringList none;
+    const auto found = table->constFind(list.toString());
+    return found == table->cend() ? none : *found;
+}
+
 bool isDash(QChar c) {
     return c == u'—' || c == u'–';
 }
@@ -183,10 +212,7 @@ QStringView wordEndingAt(const QString& text, qsizetype i) {
 /// Whether a Russian word leads into the word after it: a preposition or a conjunction of up to three letters, or the
 /// negation не or ни, which a line never leaves behind: Instagram / не установлен, адрес / для входа.
 bool isRussianShortWord(const QString& word) {
-    static const QStringList words{"в",   "к",   "с",   "у",   "о",   "и",   "а",   "я",   "не",  "ни",  "во",  "ко",
-                                   "со",  "об",  "от",  "до",  "из",  "на",  "по",  "за",  "но",  "да",  "для", "без",
-                                   "над", "под", "при", "про", "изо", "обо", "ото", "или", "что", "как", "чем"};
-    return words.contains(word.toLower());
+    return wordsOf(u"ru_RU", u"holds").contains(word.toLower());
 }
 
 /// Whether such a word ends at `i`.
@@ -277,9 +303,16 @@ Prepared prepared(const QString& paragraph, const QString& locale, bool partToke
     return text;
 }
 
-/// The lines as a wrapping text item breaks them, at spaces or anywhere, and whether one of them ends inside a
-/// token, which is then too wide for any line.
-std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, double width) {
+/// The lines of the plain fill, each as full as the width allows, as a wrapping text item breaks them at spaces or
+/// anywhere: where each ends in the laid-out text, and whether one of them ends inside a token, which is then too wide
+/// for any line.
+struct Filled {
+    QStringList lines;
+    std::vector<qsizetype> ends;
+    bool partsToken = false;
+};
+
+Filled anyLines(const Prepared& text, const QFont& font, double width) {
     const QString whole = QString(text.shown).remove(wordJoiner);
     const auto tokens = tokensIn(whole);
     QTextLayout layout(text.laidOut, font);
@@ -287,8 +320,8 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
-    QStringList lines;
-    bool partsToken = false;
+    Filled filled;
+    bool& partsToken = filled.partsToken;
     qsizetype shown = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
@@ -309,10 +342,11 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
             for (qsizetype i = shown; i < end; ++i)
                 partsToken = partsToken || isParticleMark(whole, i);
         }
-        lines << part.trimmed();
+        filled.lines << part.trimmed();
+        filled.ends.push_back(line.textStart() + line.textLength());
     }
     layout.endLayout();
-    return {lines, partsToken};
+    return filled;
 }
 
 /// The words of a language that lead into the word after them, so that a line ends on one only where no setting of as
@@ -320,58 +354,13 @@ std::pair<QStringList, bool> anyLines(const Prepared& text, const QFont& font, d
 /// negations, the pronouns that stand before their verb and the adverbs before the word that they grade. Russian holds
 /// its shortest ones outright.
 const QStringList& leadingWords(const QString& locale) {
-    static const QHash<QString, QStringList> words{
-        {"en_US", {"a",     "an",   "the",  "to",    "of",   "in",   "on",  "at",      "by",   "for",
-                   "with",  "from", "into", "onto",  "and",  "or",   "nor", "as",      "than", "if",
-                   "your",  "my",   "our",  "their", "its",  "his",  "her", "this",    "that", "these",
-                   "those", "no",   "not",  "every", "each", "some", "any", "several", "too",  "very"}},
-        {"es_ES", {"el",    "la",  "los", "las",  "un",  "una",   "unos",  "unas",  "al",  "del",  "de",   "a",
-                   "en",    "con", "por", "para", "sin", "sobre", "entre", "hasta", "y",   "e",    "o",    "u",
-                   "ni",    "que", "no",  "mi",   "tu",  "su",    "mis",   "tus",   "sus", "este", "esta", "estos",
-                   "estas", "ese", "esa", "lo",   "le",  "les",   "se",    "me",    "te",  "nos",  "muy",  "más"}},
-        {"fr_FR", {"le",   "la",  "les",  "un",    "une",   "des",  "du",    "de",   "au",  "aux", "à",     "en",
-                   "dans", "par", "pour", "sur",   "sans",  "avec", "vers",  "chez", "et",  "ou",  "ni",    "que",
-                   "ne",   "mon", "ton",  "son",   "ma",    "ta",   "sa",    "mes",  "tes", "ses", "notre", "votre",
-                   "nos",  "vos", "leur", "leurs", "ce",    "cet",  "cette", "ces",  "se",  "me",  "te",    "nous",
-                   "vous", "il",  "elle", "ils",   "elles", "on",   "très",  "trop", "plus"}},
-        {"de_DE",
-         {"der",   "die",   "das",    "den",    "dem",    "des",    "ein",    "eine",   "einen",  "einem",  "einer",
-          "eines", "kein",  "keine",  "keinen", "keinem", "keiner", "mein",   "meine",  "meinen", "meinem", "meiner",
-          "dein",  "deine", "deinen", "deinem", "deiner", "sein",   "seine",  "seinen", "seinem", "seiner", "ihr",
-          "ihre",  "ihren", "ihrem",  "ihrer",  "unser",  "unsere", "dieser", "diese",  "dieses", "diesen", "diesem",
-          "zu",    "zum",   "zur",    "im",     "am",     "an",     "auf",    "aus",    "bei",    "beim",   "mit",
-          "nach",  "von",   "vom",    "vor",    "für",    "in",     "ins",    "um",     "über",   "unter",  "durch",
-          "ohne",  "gegen", "und",    "oder",   "als",    "wie",    "nicht",  "sehr"}},
-        {"pt_BR", {"o",    "a",     "os",   "as",   "um",   "uma",  "uns", "umas", "de",  "do",  "da",    "dos",
-                   "das",  "em",    "no",   "na",   "nos",  "nas",  "ao",  "à",    "aos", "às",  "por",   "pelo",
-                   "pela", "para",  "com",  "sem",  "e",    "ou",   "que", "não",  "seu", "sua", "seus",  "suas",
-                   "meu",  "minha", "este", "esta", "esse", "essa", "se",  "te",   "me",  "lhe", "muito", "mais"}},
-        {"it_IT", {"il",     "lo",    "la",     "i",    "gli",    "le",   "un",   "uno",  "una",   "di",    "a",
-                   "da",     "in",    "con",    "su",   "per",    "tra",  "fra",  "del",  "dello", "della", "dei",
-                   "degli",  "delle", "al",     "allo", "alla",   "ai",   "agli", "alle", "dal",   "dalla", "dai",
-                   "nel",    "nella", "nei",    "sul",  "sulla",  "e",    "o",    "che",  "non",   "ne",    "si",
-                   "ti",     "mi",    "ci",     "vi",   "tuo",    "tua",  "tuoi", "tue",  "suo",   "sua",   "questo",
-                   "questa", "quel",  "quella", "più",  "troppo", "molto"}},
-        {"tr_TR", {"bir", "bu", "şu", "her", "hiç", "daha", "çok", "en", "ve", "veya", "ama"}},
-        {"ru_RU",
-         {"мой",  "моя",  "моё",  "мои",  "ваш",    "ваша",  "ваше",    "ваши",  "вашего", "вашей", "ваших", "вашим",
-          "свой", "своя", "своё", "свои", "своего", "своей", "своих",   "этот",  "эта",    "это",   "эти",   "этого",
-          "этой", "этих", "эту",  "этом", "все",    "всё",   "слишком", "очень", "ещё",    "менее", "более", "его",
-          "её",   "их",   "два",  "две",  "двух",   "двумя", "три",     "трёх",  "тремя",  "оба",   "обе",   "обоих"}},
-    };
-    static const QStringList none;
-    const auto found = words.constFind(locale);
-    return found == words.cend() ? none : *found;
+    return wordsOf(locale, u"leads");
 }
 
 /// The conjunctions that join two words or clauses: a word before one leads into nothing, as the German particle ein
 /// in "Gib deine Adresse ein und …".
 bool isConjunction(const QString& locale, const QString& word) {
-    static const QHash<QString, QStringList> words{
-        {"en_US", {"and", "or", "but"}},    {"es_ES", {"y", "e", "o", "u", "pero"}}, {"fr_FR", {"et", "ou", "mais"}},
-        {"de_DE", {"und", "oder", "aber"}}, {"pt_BR", {"e", "ou", "mas"}},           {"it_IT", {"e", "o", "ma"}},
-        {"tr_TR", {"ve", "veya", "ama"}},   {"ru_RU", {"и", "или", "а", "но"}}};
-    return words.value(locale).contains(word);
+    return wordsOf(locale, u"conjunctions").contains(word);
 }
 
 /// Whether `word` completes the one before it, so that no line begins with it: an English particle after its verb
@@ -379,9 +368,7 @@ bool isConjunction(const QString& locale, const QString& word) {
 /// as a German particle at the end of its clause (gib … ein), and the "de" that joins two nouns into one name (mot de
 /// passe, nombre de usuario), which an article after it would begin a phrase of its own (de los creadores).
 bool completesTheWordBefore(const QString& locale, const QString& word, const QString& next, bool nextIsWord) {
-    static const QStringList particles{"up", "out", "off", "down", "away"};
-    static const QStringList postpositions{"için", "ile", "gibi", "kadar", "göre"};
-    if ((locale == u"en_US" && particles.contains(word)) || (locale == u"tr_TR" && postpositions.contains(word)))
+    if (wordsOf(locale, u"completes").contains(word))
         return true;
     if (leadingWords(locale).contains(word) && (!nextIsWord || isConjunction(locale, next)))
         return true;
@@ -390,31 +377,47 @@ bool completesTheWordBefore(const QString& locale, const QString& word, const QS
 }
 
 /// Whether a Korean word leads into the next: one that ends on no particle or ending, as a noun before another noun
-/// (이메일 주소, 마우스 휠) or a form that modifies the word after it (선택한 사진, 다른 앱, 설치되어 있지), or a word
-/// of one syllable, which is a determiner, a numeral or an adverb (새 비밀번호, 이 사진, 또 다른).
+/// (이메일 주소, 마우스 휠) or a form that modifies the word after it (선택한 사진, 다른 앱, 설치되어 있지), a word
+/// of one syllable, which is a determiner, a numeral or an adverb (새 비밀번호, 이 사진, 또 다른), or a determiner of
+/// more, whose last syllable may look like an ending (모든 사진, 여러 장).
 bool koreanLeadsIntoTheNext(const QString& word) {
-    static const QStringView endings = u"은는이가을를에의로와과도만서고면며나다요까게께니든라랑야죠네";
-    static const QStringList particles{"까지", "부터", "처럼", "마다", "조차"};
-    static const QStringList conjunctions{"또는", "및", "혹은"};
+    const QStringList& particles = wordsOf(u"ko_KR", u"particles");
     if (word.isEmpty() || word.back().script() != QChar::Script_Hangul)
         return false;
-    if (word.size() == 1 || conjunctions.contains(word))
+    if (word.size() == 1 || wordsOf(u"ko_KR", u"conjunctions").contains(word) ||
+        wordsOf(u"ko_KR", u"determiners").contains(word))
         return true;
-    return !endings.contains(word.back()) &&
+    return !wordsOf(u"ko_KR", u"endings").contains(QString(word.back())) &&
            std::none_of(particles.begin(), particles.end(), [&](const QString& p) { return word.endsWith(p); });
+}
+
+/// Whether a Korean word is the auxiliary verb that completes the form before it, as 합니다 after 이상이어야 or 됩니다
+/// after 받게.
+bool completesAKoreanVerb(const QString& word) {
+    return wordsOf(u"ko_KR", u"completes").contains(word);
+}
+
+/// Whether `word` grades the number that follows it, and so holds to it: en az 6, at least 6, mindestens 8.
+bool gradesANumber(const QString& locale, const QString& word, const QString& next) {
+    return !next.isEmpty() && next.front().isDigit() && wordsOf(locale, u"grades").contains(word);
 }
 
 /// The words around a place where a line may end, as a reader reads them: lower case, without the punctuation around
 /// them, and whether each is followed by a word rather than a pause or the end.
 struct Neighbours {
+    QString previous;
     QString before;
     QString after;
     QString next;
     bool afterLeadsOn = false;
+    /// Whether the words before and after the place begin with a capital, as a German noun does.
+    bool beforeCapital = false;
+    bool afterCapital = false;
 };
 
 Neighbours neighboursAt(const QString& shown, qsizetype at) {
-    const auto isGap = [](QChar c) { return c.isSpace() || c == wordJoiner; };
+    // The joiners inside a token or a slashed pair hold its letters together.
+    const auto isGap = [](QChar c) { return c.isSpace(); };
     const auto wordFrom = [&](qsizetype from) {
         qsizetype to = from;
         while (to < shown.size() && !isGap(shown[to]))
@@ -432,9 +435,21 @@ Neighbours neighboursAt(const QString& shown, qsizetype at) {
     qsizetype first = end;
     while (first > 0 && !isGap(shown[first - 1]))
         --first;
+    const auto capital = [](const QString& word) {
+        const auto letter = std::ranges::find_if(word, [](QChar c) { return c.isLetterOrNumber(); });
+        return letter != word.end() && letter->isUpper();
+    };
     Neighbours around;
-    const QString before = bare(shown.mid(first, end - first).remove(wordJoiner));
+    const QString written = shown.mid(first, end - first).remove(wordJoiner);
+    const QString before = bare(written);
     around.before = !before.isEmpty() && before.back().isLetterOrNumber() ? before : QString();
+    qsizetype previousEnd = first;
+    while (previousEnd > 0 && isGap(shown[previousEnd - 1]))
+        --previousEnd;
+    qsizetype previousStart = previousEnd;
+    while (previousStart > 0 && !isGap(shown[previousStart - 1]))
+        --previousStart;
+    around.previous = bare(shown.mid(previousStart, previousEnd - previousStart).remove(wordJoiner));
     auto [after, afterEnd] = wordFrom(at);
     qsizetype nextStart = afterEnd;
     while (nextStart < shown.size() && isGap(shown[nextStart]))
@@ -442,6 +457,8 @@ Neighbours neighboursAt(const QString& shown, qsizetype at) {
     around.afterLeadsOn = !after.isEmpty() && after.back().isLetterOrNumber() && nextStart < shown.size();
     while (!after.isEmpty() && !after.back().isLetterOrNumber())
         after.chop(1);
+    around.beforeCapital = capital(written);
+    around.afterCapital = capital(after);
     around.after = bare(after);
     around.next = bare(wordFrom(nextStart).first);
     while (!around.next.isEmpty() && !around.next.back().isLetterOrNumber())
@@ -456,39 +473,100 @@ bool partsWhatLeadsOn(const QString& shown, qsizetype at, const QString& locale)
     if (around.before.isEmpty())
         return false;
     if (locale == u"ko_KR")
-        return koreanLeadsIntoTheNext(around.before);
+        return koreanLeadsIntoTheNext(around.before) || completesAKoreanVerb(around.after);
+    // A word of one letter leads into the next, as an article, a preposition or the French auxiliary a does.
+    if (around.before.size() == 1 && around.before.front().isLetter())
+        return true;
+    if (gradesANumber(locale, around.before, around.after))
+        return true;
+    // The Turkish conjunction ya da leads into what it joins, as any conjunction does.
+    if (locale == u"tr_TR" && around.previous == u"ya" && around.before == u"da")
+        return true;
     // A Russian pronoun before a preposition is the verb's object, as их in "Скопируйте их / в папку".
     const bool leads = leadingWords(locale).contains(around.before) && !isConjunction(locale, around.after) &&
                        !(locale == u"ru_RU" && isRussianShortWord(around.after));
     return leads || completesTheWordBefore(locale, around.after, around.next, around.afterLeadsOn);
 }
 
-/// Whether a line but the first, from `from` on, is one short word alone in a paragraph of several lines: a word left
-/// over at the end, or one between two lines, as Foto in "Zieh das gewählte / Foto / zum Verschieben".
-bool isRunt(qsizetype from, bool oneWord, double used, double width) {
-    return from > 0 && oneWord && used < width / 2;
+/// Whether a line that ends at the space before `at` parts a German noun from the adjective between it and its
+/// article, as das gewählte / Foto does: the noun is written with a capital.
+bool partsANounPhrase(const QString& shown, qsizetype at, const QString& locale) {
+    const Neighbours around = neighboursAt(shown, at);
+    return locale == u"de_DE" && !around.before.isEmpty() && leadingWords(locale).contains(around.previous) &&
+           !around.beforeCapital && around.afterCapital;
 }
 
-/// The lines at the places where the wrapping may break them, as few as `most` at most, and of those settings the one
-/// that parts fewest tokens, then whose last line is no short word alone, then whose lines are the most even: a
-/// typesetter's lines. None if no setting fits, as where a word wider than the line is cut.
-QStringList evenLines(const Prepared& text, const QFont& font, double width, qsizetype most, const QString& locale) {
+/// What a typesetter holds against a setting, in demerits that add up, so that a worse fault outweighs any number of
+/// lesser ones only as far as it is worse: a break that parts what a reader reads as one costs most, a short word
+/// alone on a line less, and the room that uneven lines leave least.
+namespace demerits {
+/// A break inside a word, which only the plain fill makes, where a word is wider than the line.
+constexpr double partedWord = 1000;
+/// A break inside a name, an address or a file's name that no line holds, after one of its parts.
+constexpr double partedToken = 300;
+/// A word parted from the one that it leads into or that completes it: an article, a preposition, a one-letter word
+/// or a determiner at a line's end, a compound or a number parted from what it counts or what grades it.
+constexpr double stranded = 100;
+/// A compound parted after its hyphen, which a typesetter allows: E-Mail- / Adresse.
+constexpr double hyphen = 20;
+/// A noun phrase parted between an adjective and its noun, which a typesetter allows.
+constexpr double partedPhrase = 10;
+/// One word alone on the first, a middle or the last line of several, in full when it fills none of the line and less
+/// the more it fills.
+constexpr double loneWord = 40;
+/// For each line, the square of the share of the width that it leaves empty.
+constexpr double uneven = 20;
+/// Taken off for a line that ends where a reader pauses, after a comma or a stop, as much as the room of half a line.
+constexpr double pause = uneven / 4;
+} // namespace demerits
+
+/// The words of a line, as a reader counts them: those that hold to each other count apart.
+int wordsIn(const QString& line) {
+    int words = 0;
+    bool inWord = false;
+    for (const QChar c : line) {
+        if (c.isSpace()) {
+            inWord = false;
+        } else if (c.isLetterOrNumber() && !inWord) {
+            inWord = true;
+            ++words;
+        }
+    }
+    return words;
+}
+
+/// Whether a Korean line is the predicate that ends its sentence, as 입력하세요. is: the normal ending of a language
+/// whose verb comes last, and no word left over.
+bool isKoreanPredicate(const QString& line) {
+    QString word = line;
+    while (!word.isEmpty() && !word.back().isLetter())
+        word.chop(1);
+    return !word.isEmpty() && QStringView(u"다요까죠오").contains(word.back());
+}
+
+/// The lines at the places where the wrapping may break them, as few as the plain fill's, and of those settings the
+/// one with fewest demerits: a typesetter's lines, which are never worse than the plain fill's, since that setting is
+/// among them. `filled` is the plain fill.
+QStringList evenLines(const Prepared& text, const Filled& filled, const QFont& font, double width,
+                      const QString& locale) {
+    // A line ends at a space or where a token parts, or after a hyphen with a word of three letters on either side,
+    // or where the plain fill ends one, which may part the syllables of Korean or a word wider than the line.
     std::vector<qsizetype> places{0};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.laidOut);
-    // A line ends at a space or where a token parts, or after a hyphen with a word of three letters on either side;
-    // the wrapping may also part the syllables of Korean, which breaks at its spaces.
     const auto letters = [&](qsizetype from, int step) {
         int count = 0;
         for (qsizetype i = from; i >= 0 && i < text.shown.size() && text.shown[i].isLetter(); i += step)
             ++count;
         return count;
     };
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) {
+    const auto atAGap = [&](qsizetype at) {
         const QChar before = at < text.laidOut.size() ? text.laidOut[at - 1] : u' ';
-        if (at > places.back() && (before.isSpace() || before == zeroWidthSpace ||
-                                   (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3)))
+        return before.isSpace() || before == zeroWidthSpace ||
+               (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3);
+    };
+    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+        if (at > places.back() && (atAGap(at) || std::ranges::find(filled.ends, at) != filled.ends.end()))
             places.push_back(at);
-    }
     if (places.back() != text.laidOut.size())
         places.push_back(text.laidOut.size());
     const auto lineOf = [&](size_t from, size_t to) {
@@ -497,55 +575,81 @@ QStringList evenLines(const Prepared& text, const QFont& font, double width, qsi
     const auto partsAToken = [&](size_t at) {
         return at > 0 && at + 1 < places.size() && text.laidOut[places[at] - 1] == zeroWidthSpace;
     };
-    // The lines, the tokens parted, the runts, the words parted from those that they lead into, the room left squared.
-    using Cost = std::tuple<qsizetype, int, int, int, double>;
-    constexpr Cost unreached{std::numeric_limits<qsizetype>::max(), 0, 0, 0, 0};
-    std::vector<Cost> best(places.size(), unreached);
-    std::vector<size_t> lineStart(places.size(), 0);
-    best[0] = {0, 0, 0, 0, 0};
+    // What a line's end costs, whatever the line before it.
+    std::vector<double> endCost(places.size(), 0);
+    for (size_t at = 1; at + 1 < places.size(); ++at) {
+        const QChar before = text.laidOut[places[at] - 1];
+        if (!atAGap(places[at]))
+            endCost[at] = demerits::partedWord;
+        else if (before == zeroWidthSpace)
+            endCost[at] = demerits::partedToken;
+        else if (before == u'-')
+            endCost[at] = demerits::hyphen;
+        else if (before.isSpace() && partsWhatLeadsOn(text.shown, places[at], locale))
+            endCost[at] = demerits::stranded;
+        else if (before.isSpace() && partsANounPhrase(text.shown, places[at], locale))
+            endCost[at] = demerits::partedPhrase;
+    }
+    // The fewest lines that reach each place, and the demerits of the best setting with as many.
+    struct Reach {
+        qsizetype lines = std::numeric_limits<qsizetype>::max();
+        double cost = 0;
+        size_t lineStart = 0;
+    };
+    std::vector<Reach> best(places.size());
+    best[0] = {0, 0, 0};
     for (size_t from = 0; from + 1 < places.size(); ++from) {
-        if (best[from] == unreached)
+        if (best[from].lines == std::numeric_limits<qsizetype>::max())
             continue;
         for (size_t to = from + 1; to < places.size(); ++to) {
-            const double used = widthOf(lineOf(from, to), font);
-            if (used > width)
-                break;
-            const auto& [lines, parted, runts, leads, room] = best[from];
-            const bool last = to + 1 == places.size();
-            // A line that ends where a reader pauses, after a comma or a stop, counts as a third fuller.
             const QString line = lineOf(from, to);
-            const double pause = !last && QStringView(u",.;:!?").contains(line.back()) ? width / 3 : 0;
-            const Cost cost{
-                lines + 1, parted + (!last && text.laidOut[places[to] - 1] == zeroWidthSpace ? 1 : 0),
-                runts + (isRunt(from, to == from + 1 && !partsAToken(from) && !partsAToken(to), used, width) ? 1 : 0),
-                leads +
-                    (!last && text.laidOut[places[to] - 1].isSpace() && partsWhatLeadsOn(text.shown, places[to], locale)
-                         ? 1
-                         : 0),
-                room + (width - used) * (width - used) - pause * pause};
-            if (cost < best[to]) {
-                best[to] = cost;
-                lineStart[to] = from;
-            }
+            const double used = widthOf(line, font);
+            if (used > width && to > from + 1)
+                break;
+            const bool first = from == 0;
+            const bool last = to + 1 == places.size();
+            double cost = best[from].cost + endCost[to];
+            const double room = std::clamp(width - used, 0.0, width) / width;
+            cost += demerits::uneven * room * room;
+            if (!last && QStringView(u",.;:!?").contains(line.back()))
+                cost -= demerits::pause;
+            const bool alone = !(first && last) && wordsIn(line) == 1 && !partsAToken(from) && !partsAToken(to) &&
+                               !(last && locale == u"ko_KR" && isKoreanPredicate(line));
+            if (alone)
+                cost += demerits::loneWord * std::clamp(1 - used / width, 0.0, 1.0);
+            const Reach reach{best[from].lines + 1, cost, from};
+            if (reach.lines < best[to].lines || (reach.lines == best[to].lines && reach.cost < best[to].cost))
+                best[to] = reach;
         }
     }
-    if (std::get<0>(best.back()) > most)
+    if (best.back().lines > filled.lines.size())
         return {};
     QStringList lines;
-    for (size_t to = places.size() - 1; to > 0; to = lineStart[to])
-        lines.prepend(lineOf(lineStart[to], to));
+    for (size_t to = places.size() - 1; to > 0; to = best[to].lineStart)
+        lines.prepend(lineOf(best[to].lineStart, to));
     return lines;
 }
 
-QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
+/// The plain fill of a paragraph, and the text laid out for it: a token parts only where no line holds it.
+std::pair<Prepared, Filled> plainFill(const QString& paragraph, const QFont& font, double width,
+                                      const QString& locale) {
     Prepared text = prepared(paragraph, locale, false);
-    auto [lines, partsToken] = anyLines(text, font, width);
-    if (partsToken) {
+    Filled filled = anyLines(text, font, width);
+    if (filled.partsToken) {
         text = prepared(paragraph, locale, true);
-        lines = anyLines(text, font, width).first;
+        filled = anyLines(text, font, width);
     }
-    const QStringList even = evenLines(text, font, width, lines.size(), locale);
-    return even.isEmpty() ? lines : even;
+    return {text, filled};
+}
+
+QStringList spacedLines(const QString& paragraph, const QFont& font, double width, const QString& locale) {
+    const auto [text, filled] = plainFill(paragraph, font, width, locale);
+    const QStringList even = evenLines(text, filled, font, width, locale);
+    return even.isEmpty() ? filled.lines : even;
+}
+
+bool isIdeographic(const QString& locale) {
+    return locale == u"ja_JP" || locale == u"zh_TW";
 }
 
 } // namespace
@@ -554,9 +658,17 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width) {
     const QString locale = Texts::locale();
     QStringList lines;
     for (const QString& paragraph : text.split(u'\n'))
-        if (locale == u"ja_JP" || locale == u"zh_TW")
+        if (isIdeographic(locale))
             lines << ideographLines(paragraph, font, width, locale == u"ja_JP");
         else
             lines << spacedLines(paragraph, font, width, locale);
+    return lines;
+}
+
+QStringList plainLines(const QString& text, const QFont& font, double width) {
+    const QString locale = Texts::locale();
+    QStringList lines;
+    for (const QString& paragraph : text.split(u'\n'))
+        lines << plainFill(paragraph, font, width, locale).second.lines;
     return lines;
 }

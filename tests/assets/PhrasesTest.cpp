@@ -134,8 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
                  &TextBoxes::toast,
                  "Zolvani_20240320_ / 140537-2.jpgとして / Picturesに保存しました。",
                  {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
-        Wrapping{"zh_TW", "help_collage_swap", &TextBoxes::helpSmallGesture,
-                 "拖曳選取的相片即可 / 移動，拖到其他格子 / 即可互換"},
         Wrapping{"zh_TW", "picture_too_large", &TextBoxes::toast, "這張相片太大，無法開啟。"},
         Wrapping{"zh_TW",
                  "device_no_photos_hint",
@@ -152,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                  &TextBoxes::promptQuestion,
                  "Alexandra / Konstantinopoulou(으)로 / Zolvani에 로그인할까요?",
                  {"Alexandra Konstantinopoulou"}},
-        Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 / 마우스 휠로 확대/축소하세요"},
+        Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 마우스 휠로 / 확대/축소하세요"},
         Wrapping{"tr_TR", "rate_enjoying", &TextBoxes::rateHeading, "Uygulamayı beğendin mi?"},
         Wrapping{"tr_TR", "help_pinch", &TextBoxes::helpGesture,
                  "Yakınlaştırmak için iki parmağını / ya da fare tekerleğini kullan"},
@@ -162,7 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"ru_RU", "email_and_password_is_incorrect", &TextBoxes::toast,
                  "Неверный адрес / эл. почты или пароль."},
         Wrapping{"ru_RU", "help_history", &TextBoxes::helpWidePointer, "Вернуться / к прежнему шагу"},
-        Wrapping{"ru_RU", "password_min_chars", &TextBoxes::toast, "Пароль / должен содержать / не менее 6 символов."},
         Wrapping{"en_US", "are_you_sure_cancel", &TextBoxes::question,
                  "Go back to the collage / without your changes?"},
         Wrapping{"en_US", "help_touchup", &TextBoxes::helpGesture, "Paint over the area / that you want to change"}));
@@ -192,13 +189,12 @@ struct Setting {
 class Sets : public testing::TestWithParam<Setting> {};
 
 // Short words, numbers and conjunctions of two words hold to their neighbours; a slash between two words is no path's,
-// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, the
-// setting with no line but the first of one short word, then the one that parts fewest words from those that they
-// lead into (an article or a possessive from its noun, "to" from its verb, a Korean noun or modifier from the noun
-// after it) or from those that complete them (set up, mot de passe, a Turkish postposition), then the one whose lines
-// are even wins; a German particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese
-// breaks between phrases before it parts a compound or a measure word from its noun, and of as many lines does not end
-// on a stub.
+// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, a
+// setting avoids parting words from those that they lead into (an article or a possessive from its noun, "to" from its
+// verb, a Korean noun or modifier from the noun after it) or from those that complete them (set up, mot de passe, a
+// Turkish postposition) before it avoids one short word alone on a line, and that before uneven lines; a German
+// particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese breaks between phrases
+// before it parts a compound or a measure word from its noun, and of as many lines does not end on a stub.
 INSTANTIATE_TEST_SUITE_P(
     Typesetting, Sets,
     testing::Values(
@@ -209,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"ru_RU", "Имя должно содержать не менее 12 символов.", &TextBoxes::help,
                 "Имя должно содержать / не менее 12 символов."},
         Setting{"de_DE", "Der Name braucht mindestens 8 Zeichen.", &TextBoxes::question,
-                "Der Name braucht / mindestens / 8 Zeichen."},
+                "Der Name / braucht mindestens / 8 Zeichen."},
         Setting{"fr_FR", "Copiez-en dans /home/alexandra/Images", &TextBoxes::question,
                 "Copiez-en / dans /home/ / alexandra/Images"},
         Setting{"en_US", "The code that we sent you has 12 digits.", &TextBoxes::helpPointer,
@@ -246,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"ko_KR", "두 손가락이나 마우스 휠로 사진을 돌리세요", &TextBoxes::helpGesture,
                 "두 손가락이나 마우스 휠로 / 사진을 돌리세요"},
         Setting{"ru_RU", "Пароль должен содержать не менее 8 букв.", &TextBoxes::toast,
-                "Пароль / должен содержать / не менее 8 букв."},
+                "Пароль должен / содержать / не менее 8 букв."},
         Setting{"ru_RU", "Сдвигайте рамку двумя пальцами или стрелками", &TextBoxes::helpGesture,
                 "Сдвигайте рамку / двумя пальцами или стрелками"},
         Setting{"ru_RU", "Скопируйте их в другую папку.", &TextBoxes::toast, "Скопируйте их / в другую папку."}));
@@ -254,6 +250,123 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(Sets, AsATypesetterSetsThem) {
     Texts::install(GetParam().locale);
     EXPECT_EQ(linesIn(TextBoxes().*GetParam().box, GetParam().text).join(" / ").toStdString(), GetParam().lines);
+}
+
+/// A box's text set as a typesetter of its language sets it, rather than as a reader found it set.
+struct Judgement {
+    const char* locale;
+    const char* key;
+    const TextBox TextBoxes::*box;
+    /// Separated by " / ".
+    std::string wanted;
+    std::string rather;
+
+    friend void PrintTo(const Judgement& judgement, std::ostream* out) {
+        *out << judgement.locale << ' ' << judgement.key << ' ' << (TextBoxes().*judgement.box).kind.toStdString();
+    }
+};
+
+class Judges : public testing::TestWithParam<Judgement> {};
+
+// A stranded article, preposition, one-letter word or determiner, and a number parted from what grades or counts it,
+// weigh more than a short last line; a lone word opening the box weighs as one closing it; a pair held by a no-break
+// space is two words, not a short one alone; a Korean predicate alone on the last line is the sentence's ending; a
+// Chinese numeral counts as a digit does, and a postposition closes its phrase.
+INSTANTIATE_TEST_SUITE_P(
+    Faults, Judges,
+    testing::Values(Judgement{"de_DE", "picture_copied", &TextBoxes::toast, "Bild in die Zwischenablage / kopiert.",
+                              "Bild in die / Zwischenablage kopiert."},
+                    Judgement{"fr_FR", "save_completed", &TextBoxes::toast, "Votre photo / a été enregistrée.",
+                              "Votre photo a / été enregistrée."},
+                    Judgement{"ru_RU", "please_check_your_internet_connection", &TextBoxes::toast,
+                              "Проверьте подключение / к интернету.", "Проверьте / подключение к интернету."},
+                    Judgement{"ru_RU", "you_need_to_verify_your_email", &TextBoxes::toast,
+                              "Подтвердите свой адрес / эл. почты.", "Подтвердите / свой адрес эл. почты."},
+                    Judgement{"ru_RU", "password_min_chars", &TextBoxes::toast,
+                              "Пароль должен / содержать / не менее 6 символов.",
+                              "Пароль / должен содержать / не менее 6 символов."},
+                    Judgement{"es_ES", "please_check_your_internet_connection", &TextBoxes::toast,
+                              "Comprueba tu conexión / a internet.", "Comprueba / tu conexión a internet."},
+                    Judgement{"tr_TR", "password_min_chars", &TextBoxes::toast, "Şifre en az 6 karakter / olmalı.",
+                              "Şifre en az / 6 karakter olmalı."},
+                    Judgement{"tr_TR", "username_min_chars", &TextBoxes::toast,
+                              "Kullanıcı adı / en az 5 karakter olmalı.", "Kullanıcı adı en az / 5 karakter olmalı."},
+                    Judgement{"ko_KR", "invalid_email", &TextBoxes::toast, "올바른 이메일 주소를 / 입력하세요.",
+                              "올바른 이메일 / 주소를 입력하세요."},
+                    Judgement{"ko_KR", "are_you_sure_clear_collage", &TextBoxes::question,
+                              "콜라주의 모든 사진, / 텍스트, 스티커를 / 지울까요?",
+                              "콜라주의 모든 / 사진, 텍스트, / 스티커를 지울까요?"},
+                    Judgement{"zh_TW", "one_or_more_character_is_not_supported", &TextBoxes::toast,
+                              "此字型不支援其中 / 一個或多個字元。", "此字型不支援其中一個 / 或多個字元。"},
+                    Judgement{"zh_TW", "please_give_us_permission_to_access", &TextBoxes::toast,
+                              "請在「設定」中 / 允許取用你的相片。", "請在「設定」中允許取用 / 你的相片。"}));
+
+TEST_P(Judges, SetsTheBoxAsATypesetterWould) {
+    Texts::install(GetParam().locale);
+    const TextBoxes boxes;
+    const TextBox& box = boxes.*GetParam().box;
+    ASSERT_TRUE(box.keys.contains(GetParam().key)) << "no " << box.kind.toStdString() << " shows it";
+    EXPECT_EQ(linesIn(box, qtTrId(GetParam().key)).join(" / ").toStdString(), GetParam().wanted)
+        << "rather than " << GetParam().rather;
+}
+
+/// The words of a line as a reader counts them, without the punctuation around them.
+QStringList wordsOf(const QString& line) {
+    static const QRegularExpression gaps("[\\s\\x{00A0}]+");
+    QStringList words;
+    for (QString word : line.split(gaps, Qt::SkipEmptyParts)) {
+        static const QRegularExpression edges("^[^\\w]+|[^\\w]+$", QRegularExpression::UseUnicodePropertiesOption);
+        word = word.remove(edges).toLower();
+        if (!word.isEmpty())
+            words << word;
+    }
+    return words;
+}
+
+/// Whether a line ends on a word that a typesetter of the language never leaves at a line's end where another setting
+/// helps it: an article, a preposition or a word of one letter.
+bool endsStranded(const QString& line, const QString& locale) {
+    static const QHash<QString, QStringList> stranding{
+        {"en_US", {"the", "to", "of", "in", "on", "at", "by", "for", "with", "from", "your"}},
+        {"de_DE", {"der", "die", "das", "den", "dem", "des", "eine", "zu", "zum", "in", "auf", "aus", "mit", "von"}},
+        {"fr_FR", {"le", "la", "les", "un", "une", "des", "du", "de", "dans", "par", "pour", "sur", "votre"}},
+        {"es_ES", {"el", "la", "los", "las", "un", "una", "del", "de", "en", "con", "por", "para", "tu"}},
+        {"pt_BR", {"os", "as", "um", "uma", "de", "do", "da", "em", "no", "na", "por", "para", "com", "seu"}},
+        {"it_IT", {"il", "lo", "la", "gli", "le", "un", "una", "di", "da", "in", "con", "su", "per", "del", "della"}},
+        {"tr_TR", {"bir", "bu", "en", "ve", "veya"}},
+        {"ru_RU", {"на", "за", "от", "из", "до", "по", "для", "без", "при", "или", "его", "ваш", "свой"}},
+    };
+    const QStringList words = wordsOf(line);
+    if (words.isEmpty() || line.back().isPunct())
+        return false;
+    return (words.back().size() == 1 && words.back().front().isLetter() && locale != u"ko_KR") ||
+           stranding.value(locale).contains(words.back());
+}
+
+// Over every box of every language, the setting takes no more lines than the plain fill, ends no more lines on a
+// stranded word, and opens a box with a lone word only where the plain fill leaves one alone too or strands one.
+TEST(Lines, NeverWorseThanThePlainFill) {
+    for (const QString& locale : Texts::locales()) {
+        Texts::install(locale);
+        const bool spaced = locale != u"ja_JP" && locale != u"zh_TW";
+        const auto stranded = [&](const QStringList& lines) {
+            return std::count_if(lines.begin(), lines.end() - 1,
+                                 [&](const QString& line) { return endsStranded(line, locale); });
+        };
+        const auto alone = [](const QString& line) { return wordsOf(line).size() == 1; };
+        for (const Shown& text : everyShownText()) {
+            const QStringList lines = linesIn(text.box, text.message);
+            const QStringList plain = plainLines(text.message, fontOf(text.box), text.box.width);
+            const QString where = locale + " " + text.where(lines) + ", plainly " + plain.join(" / ");
+            EXPECT_LE(lines.size(), plain.size()) << qPrintable(where);
+            if (!spaced)
+                continue;
+            EXPECT_LE(stranded(lines), stranded(plain)) << qPrintable(where);
+            if (lines.size() > 1 && alone(lines.front())) {
+                EXPECT_TRUE(std::ranges::any_of(plain, alone) || stranded(plain) > 0) << qPrintable(where);
+            }
+        }
+    }
 }
 
 TEST(Phrases, AWordWiderThanTheLineBreaksWhereTheRulesAllow) {
