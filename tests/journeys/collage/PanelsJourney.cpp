@@ -208,9 +208,9 @@ TEST_F(CollagePanels, APressOnAnItemOpensItsToolFromAnywhere) {
     EXPECT_FALSE(grid().items().layer().hasItems());
 }
 
-// One finger holds a sticker while another pulls a photo out of its cell. The photo stays lifted; the stickers hide
-// with the press on them, which opens nothing, and show again when the photo is let go off the canvas, still selected.
-TEST_F(CollagePanels, APhotoLiftedWhileAStickerIsHeldStaysLiftedAndTheStickersComeBack) {
+// One finger holds a sticker while another pulls a photo out of its cell. The stickers hide, which ends the press on
+// one of them without opening its options; let go off the canvas, the photo is still selected and the stickers show.
+TEST_F(CollagePanels, APhotoPulledOutWhileAStickerIsHeldOpensNothingAndTheStickersComeBack) {
     openCollageWith({"red.png", "green.png", "yellow.png", "blue.png"}, DeviceProfile::android());
     addSticker();
     dragOnCanvas(itemBounds(0).center(), bottomLeft);
