@@ -4,8 +4,6 @@
 #include "items/layer/FreeItemLayer.h"
 #include "items/text/TextToolContainer.h"
 
-#include <QPointer>
-
 /// A screen's item layer with the two tools that work on it. A press on an item reaches the tool of its kind when the
 /// finger lifts.
 class ItemTools : public QObject {
@@ -34,6 +32,4 @@ private:
     FreeItemLayer m_layer;
     TextToolContainer m_textToolContainer;
     GoodiesTool m_goodiesTool;
-    /// The item whose press has yet to reach its tool.
-    QPointer<FreeItem> m_pressed;
 };

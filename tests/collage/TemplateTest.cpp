@@ -38,20 +38,22 @@ TEST(Template, ACellWithoutRoomHasNoSizeAndRecovers) {
     EXPECT_EQ(layout.cells().front().photoRect().size(), QSizeF(2048, 1536));
 }
 
+// A drop on its own cell or between cells changes nothing, not even the selection.
 TEST(Template, ADropSwapsOrMovesAndEndsTheSelection) {
     Template layout(layoutFor(4));
     const PhotoId a = photoIn(filled(layout, {"a", "b"}), 0);
     layout.change(a, &TemplateChild::rotater);
     const auto centreOf = [&](int cell) { return layout.cells().at(cell).rect().center(); };
 
+    layout.select(a);
     for (const QPointF nowhere : {centreOf(0), QPointF(768, 400)}) {
-        layout.select(a);
         EXPECT_FALSE(layout.dropItem(a, nowhere));
-        EXPECT_EQ(layout.selectedItem(), nullptr);
+        EXPECT_EQ(layout.selectedPhoto(), a);
     }
     EXPECT_EQ(pathsIn(layout), "a b - -");
     EXPECT_TRUE(layout.dropItem(a, centreOf(1)));
     EXPECT_EQ(pathsIn(layout), "b a - -");
+    EXPECT_EQ(layout.selectedItem(), nullptr);
     EXPECT_TRUE(layout.dropItem(a, centreOf(3)));
     EXPECT_EQ(pathsIn(layout), "b - - a");
     EXPECT_EQ(layout.cellOf(a)->photo()->quarterTurns, 1);

@@ -123,6 +123,7 @@ const TemplateChild* CellGestures::hold(Phase gesture) {
         m_hasPanned = false;
         m_mayLift = covers(m_looseRect, cell->rect());
         setPhase(gesture);
+        emit began();
     }
     return cell;
 }

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void transformEnd();
 
 signals:
+    /// A pan or a pinch has taken hold of a photo.
+    void began();
     void moved();
     void dragChanged();
 

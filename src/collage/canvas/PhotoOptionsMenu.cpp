@@ -19,6 +19,8 @@ PhotoOptionsMenu::PhotoOptionsMenu(const Services& services, PhotoGrid& grid) : 
                 openButtonBar();
         });
     });
+    // A tap opens it, never a finger that moves the photo, though its press has selected it as a tap would.
+    connect(grid.gestures(), &CellGestures::began, this, [this] { m_opening.cancel(); });
     connect(grid.gestures(), &CellGestures::dragChanged, this, &PhotoOptionsMenu::closeButtonBar);
 }
 

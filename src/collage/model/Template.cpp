@@ -95,11 +95,11 @@ int Template::photosLeftOutBy(const TemplatePreset& preset) const {
 }
 
 bool Template::dropItem(PhotoId id, QPointF point) {
-    select(PhotoId::None);
     TemplateChild* source = writable(cellOf(id));
     TemplateChild* target = writable(cellAt(point));
     if (!source || !target || source == target)
         return false;
+    select(PhotoId::None);
     CellPhoto dropped = *source->photo();
     if (target->photo())
         source->addItem(*target->photo());

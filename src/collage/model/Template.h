@@ -35,8 +35,8 @@ public:
     void reload(PhotoId id, const Image& fromFile);
     /// How many of the photos would find no cell in this layout.
     int photosLeftOutBy(const TemplatePreset& preset) const;
-    /// Ends the selection, and moves the photo to the cell at the point, swapping it with one that is there.
-    /// False when that is its own cell, or none.
+    /// Moves the photo to the cell at the point, swapping it with one that is there, and ends the selection.
+    /// False when that is its own cell, or none: then nothing changes.
     bool dropItem(PhotoId id, QPointF point);
     /// Releases the pixels of every photo, or of all but the selected one.
     void backupAndDisposeBitmap(bool all);

@@ -19,19 +19,28 @@ QSGNode* TextureItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         return nullptr;
     }
     auto* node = oldNode ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
-    if (!oldNode || !m_uploaded) {
-        node->setTexture(window()->createTextureFromImage(m_bitmap));
+    const QRectF target = targetRect();
+    const QRectF source = sourceRect();
+    // Mipmaps soften a picture, so only one that would otherwise shimmer gets them. A texture keeps those that it was
+    // made with, so one that comes to be drawn much reduced, or no longer, is made again: once it is smooth, which it
+    // is not while a gesture moves it.
+    const bool muchReduced = source.width() > 2 * mapRectToScene(target).width() * window()->devicePixelRatio();
+    const bool hasMipmaps = oldNode && node->texture()->mipmapFiltering() != QSGTexture::None;
+    if (!oldNode || !m_uploaded || (smooth() && muchReduced != hasMipmaps)) {
+        QSGTexture* texture = window()->createTextureFromImage(
+            m_bitmap, muchReduced ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions());
+        texture->setMipmapFiltering(muchReduced ? QSGTexture::Linear : QSGTexture::None);
+        node->setTexture(texture);
         node->setOwnsTexture(true);
         m_uploaded = true;
     }
-    const QRectF target = targetRect();
-    const QRectF source = sourceRect();
     node->setRect(target);
     node->setSourceRect(source);
-    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
-    // Mipmaps soften a picture, so only one that would otherwise shimmer gets them.
-    const bool muchReduced = source.width() > 2 * mapRectToScene(target).width() * window()->devicePixelRatio();
-    node->setMipmapFiltering(smooth() && muchReduced ? QSGTexture::Linear : QSGTexture::None);
+    const QSGTexture::Filtering filtering = smooth() ? QSGTexture::Linear : QSGTexture::Nearest;
+    node->setFiltering(filtering);
+    QSGTexture* texture = node->texture();
+    texture->setMipmapFiltering(texture->mipmapFiltering() != QSGTexture::None ? filtering : QSGTexture::None);
+    node->setMipmapFiltering(texture->mipmapFiltering());
     return node;
 }
 

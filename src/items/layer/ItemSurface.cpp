@@ -43,8 +43,10 @@ void ItemSurface::mouseReleaseEvent(QMouseEvent*) {
     m_layer->transformTool()->release();
 }
 
+// Also after a release, with nothing left to end. Before one, the press was cut short (the layer hid under the finger,
+// or something else took it) and reaches no tool: what a tool does, such as deselecting a cell, may be what hid it.
 void ItemSurface::mouseUngrabEvent() {
-    m_layer->transformTool()->release();
+    m_layer->transformTool()->cancel();
 }
 
 void ItemSurface::addSprite(const FreeItem* item) {

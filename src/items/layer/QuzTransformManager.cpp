@@ -46,7 +46,6 @@ void QuzTransformManager::beginMove(QPointF pointer) {
 
 void QuzTransformManager::beginTurn() {
     begin(Mode::TurnAndScale, handle());
-    emit handlePressed();
 }
 
 void QuzTransformManager::begin(Mode mode, QPointF origin) {
@@ -56,15 +55,19 @@ void QuzTransformManager::begin(Mode mode, QPointF origin) {
 }
 
 void QuzTransformManager::release() {
-    if (endDrag())
-        emit released();
+    if (const std::optional<Drag> drag = endDrag())
+        emit released(drag->mode == Mode::TurnAndScale);
 }
 
-bool QuzTransformManager::endDrag() {
-    const std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
+void QuzTransformManager::cancel() {
+    endDrag();
+}
+
+std::optional<QuzTransformManager::Drag> QuzTransformManager::endDrag() {
+    std::optional<Drag> drag = std::exchange(m_drag, std::nullopt);
     if (drag && m_dispObj && m_dispObj->placement() != drag->placement)
         emit moved();
-    return drag.has_value();
+    return drag;
 }
 
 void QuzTransformManager::dragTo(QPointF pointer) {

@@ -42,17 +42,17 @@ public:
     void dragTo(QPointF pointer);
     /// The finger has lifted: the drag ends, if one is under way.
     void release();
+    /// The press is cut short, as when the layer hides under the finger: the drag ends where it is, and that is all.
+    void cancel();
 
 signals:
     void changed();
     /// A press has begun to move the active item.
     void boundingmousedown();
-    /// A press has taken hold of the handle.
-    void handlePressed();
     /// A drag has ended that left the active item elsewhere, turned or scaled.
     void moved();
-    /// The finger that began a drag has lifted, with the item still active.
-    void released();
+    /// The finger that began a drag has lifted, with the item still active. `onHandle`: the drag turned and scaled it.
+    void released(bool onHandle);
 
 private:
     enum class Mode { Move, TurnAndScale };
@@ -66,8 +66,8 @@ private:
     };
 
     void begin(Mode mode, QPointF origin);
-    /// Whether a drag was under way.
-    bool endDrag();
+    /// The drag that was under way, if any.
+    std::optional<Drag> endDrag();
     ItemPlacement turnedTo(const Drag& drag, QPointF pointer) const;
 
     double m_handleRadius;

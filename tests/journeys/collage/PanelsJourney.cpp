@@ -208,6 +208,26 @@ TEST_F(CollagePanels, APressOnAnItemOpensItsToolFromAnywhere) {
     EXPECT_FALSE(grid().items().layer().hasItems());
 }
 
+// One finger holds a sticker while another pulls a photo out of its cell. The stickers hide, which ends the press on
+// one of them without opening its options; let go off the canvas, the photo is still selected and the stickers show.
+TEST_F(CollagePanels, APhotoPulledOutWhileAStickerIsHeldOpensNothingAndTheStickersComeBack) {
+    openCollageWith({"red.png", "green.png", "yellow.png", "blue.png"}, DeviceProfile::android());
+    addSticker();
+    dragOnCanvas(itemBounds(0).center(), bottomLeft);
+    tap("backButton");
+    ASSERT_TRUE(showsCategories());
+    const QPointF sticker = onScreen(bottomLeft);
+    const QPointF photo = onScreen(bottomRight);
+    const double apart = photo.x() - sticker.x();
+    // The photo's finger goes on to the right, past the canvas's edge.
+    pinchAtOnce((sticker + photo) / 2, apart, apart + 2 * (grid().area().right() - photo.x() + 20));
+    settle();
+    EXPECT_TRUE(showsCategories());
+    EXPECT_TRUE(sees("itemLayer"));
+    EXPECT_EQ(grid().layout().selectedItem(), &grid().layout().cells().back());
+    EXPECT_THAT(seenAt(bottomRight), ColourNear(0, 0, 255));
+}
+
 // The press opens the sticker's options, and the canvas makes room for them only once the finger has lifted: the
 // sticker never leaves the finger, and goes as far on the collage as the finger went.
 TEST_F(CollagePanels, AFreshStickerDraggedAtOnceStaysUnderTheFingerAndGoesAsFarOnTheCollage) {

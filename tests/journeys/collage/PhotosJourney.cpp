@@ -286,6 +286,35 @@ TEST_P(CollageJourney, ADragMovesThePhotoThatItPresses) {
     EXPECT_THAT(seenAt(topLeft + QPointF(20, -20)), ColourNear(0, 255, 0));
 }
 
+// A drag on a photo that is not selected selects it, as a pan of the selected one leaves it, and opens no callout,
+// neither under the moving finger nor after. Lifted and let go over its own cell or between cells, it stays selected.
+TEST_P(CollageJourney, ADragSelectsAPhotoWithoutItsCalloutAndADropThatMovesNothingKeepsIt) {
+    openCollageWith({"red.png", "quarters.png", "blue.png"}, profile());
+    tapCanvas(topLeft);
+    ASSERT_FALSE(sees("photoOptionsMenu"));
+    QPointF finger = onScreen(topRight);
+    press(finger);
+    for (int step = 0; step < 60; ++step) {
+        moveTo(finger += QPointF(step < 30 ? 2 : -2, 0), 16);
+        ASSERT_FALSE(sees("photoOptionsMenu")) << "step " << step;
+    }
+    release();
+    settle();
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+    EXPECT_EQ(grid().layout().selectedItem(), &grid().layout().cells().at(1));
+
+    for (const QPointF home : {topLeft, QPoint(768, 392)}) {
+        press(onScreen(topLeft));
+        moveTo(onScreen({392, 1900}));
+        ASSERT_TRUE(sees("dragProxy"));
+        moveTo(onScreen(home));
+        release();
+        settle();
+        EXPECT_EQ(grid().layout().selectedItem(), &grid().layout().cells().front()) << home.x();
+        EXPECT_THAT(seenAt(topLeft), ColourNear(255, 0, 0));
+    }
+}
+
 // Pressed before a photo pinched small has slid back, a pan moves it where it is seen, however far the finger heads
 // for another cell, and never lifts it; let go, it covers its cell again.
 TEST_F(CollagePhotos, APanBegunBeforeAPinchedPhotoSlidesBackNeverSwaps) {
