@@ -429,12 +429,17 @@ Neighbours neighboursAt(const QString& shown, qsizetype at) {
             word.remove(0, 1);
         return word.toLower();
     };
-    qsizetype end = at;
-    while (end > 0 && isGap(shown[end - 1]))
-        --end;
-    qsizetype first = end;
-    while (first > 0 && !isGap(shown[first - 1]))
-        --first;
+    // Where the word lies that ends before a place, past the gap there.
+    const auto wordBefore = [&](qsizetype place) {
+        qsizetype end = place;
+        while (end > 0 && isGap(shown[end - 1]))
+            --end;
+        qsizetype start = end;
+        while (start > 0 && !isGap(shown[start - 1]))
+            --start;
+        return std::pair{start, end};
+    };
+    const auto [first, end] = wordBefore(at);
     const auto capital = [](const QString& word) {
         const auto letter = std::ranges::find_if(word, [](QChar c) { return c.isLetterOrNumber(); });
         return letter != word.end() && letter->isUpper();
@@ -443,12 +448,7 @@ Neighbours neighboursAt(const QString& shown, qsizetype at) {
     const QString written = shown.mid(first, end - first).remove(wordJoiner);
     const QString before = bare(written);
     around.before = !before.isEmpty() && before.back().isLetterOrNumber() ? before : QString();
-    qsizetype previousEnd = first;
-    while (previousEnd > 0 && isGap(shown[previousEnd - 1]))
-        --previousEnd;
-    qsizetype previousStart = previousEnd;
-    while (previousStart > 0 && !isGap(shown[previousStart - 1]))
-        --previousStart;
+    const auto [previousStart, previousEnd] = wordBefore(first);
     around.previous = bare(shown.mid(previousStart, previousEnd - previousStart).remove(wordJoiner));
     auto [after, afterEnd] = wordFrom(at);
     qsizetype nextStart = afterEnd;
