@@ -125,10 +125,12 @@ void GeneralConfirmationPanel::cancelEveryQuestion() {
     if (!asks())
         return;
     takeDown();
-    const std::vector<Question> questions = std::exchange(m_questions, {});
-    for (auto question = questions.rbegin(); question != questions.rend(); ++question) {
-        if (question->callback)
-            question->callback(Answer::Cancel);
+    std::vector<Question> questions = std::exchange(m_questions, {});
+    while (!questions.empty()) {
+        const Question question = std::move(questions.back());
+        questions.pop_back();
+        if (question.callback)
+            question.callback(Answer::Cancel);
     }
     showWaiting();
 }
