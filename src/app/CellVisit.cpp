@@ -35,6 +35,11 @@ void CellVisit::fetch() {
 
 void CellVisit::handOver() {
     Shell& shell = m_editor.services().shell;
+    // After Cancel the user is where they were, and the visit goes on; an OK that quits is carried out first.
+    if (m_editor.services().stage.showsQuestion()) {
+        shell.afterQuestions(this, [this] { m_handOver.start(0, [this] { handOver(); }); });
+        return;
+    }
     const Image photo = m_grid.photos().getSelectedChildBitmapData();
     shell.closeProcessPanel();
     // The back key or another app may have led elsewhere in the meantime.

@@ -69,6 +69,14 @@ void NewSmartPhone::openGeneralConfirmationPanel(const QString& message, std::fu
     m_generalConfirmationPanel.ask(message, std::move(callback));
 }
 
+void NewSmartPhone::afterQuestions(const QObject* owner, std::function<void()> then) {
+    if (m_generalConfirmationPanel.asks())
+        connect(&m_generalConfirmationPanel, &GeneralConfirmationPanel::questionsAnswered, owner, std::move(then),
+                Qt::SingleShotConnection);
+    else
+        then();
+}
+
 void NewSmartPhone::openProgressPanel(const QString& text, Progress progress) {
     applicationEnable(false);
     m_progressPanel.show(text, progress);
@@ -246,8 +254,9 @@ void NewSmartPhone::openHandedOver(const QString& path) {
         m_waitingHandOver.start(100, [this, path] { openHandedOver(path); });
         return;
     }
-    // These are about the picture that is being left.
-    m_generalConfirmationPanel.cancel();
+    // These are about what is being left. The newest request takes over from every question, which would otherwise
+    // come back after the picture's own and ask about work that may be gone by then.
+    m_generalConfirmationPanel.cancelEveryQuestion();
     m_keyboardPanel.cancelbutton_clickHandler();
     if (m_loginPanel)
         m_loginPanel->closeIt();

@@ -49,6 +49,7 @@ public:
 
     void openToast(const char* id, const QStringList& arguments = {}) override;
     void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) override;
+    void afterQuestions(const QObject* owner, std::function<void()> then) override;
     void openProgressPanel(const QString& text, Progress progress = {}) override;
     void closeProcessPanel() override;
     void openKeyboardPanel(TextEntry entry) override;

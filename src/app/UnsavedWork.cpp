@@ -16,7 +16,7 @@ UnsavedWork::UnsavedWork(Shell& shell, History& history, const Screens& screens)
     connect(&grid.items().layer(), &FreeItemLayer::edited, this, changed);
     // Photos that find no cell in a layout are gone with it, and a picture already saved holds them only as they were.
     m_collage.checkBeforeDroppingPhotos(
-        [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop)) : drop(); });
+        [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop), false) : drop(); });
 }
 
 bool UnsavedWork::photoIsUnsaved() const {
@@ -42,16 +42,23 @@ void UnsavedWork::saved(const Work& work) {
 
 void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
     const bool isLeaving = what == Dropped::Everything;
+    // As when the window is closed again: the question that shows asks that already.
+    if (isLeaving && m_asksBeforeLeaving)
+        return;
     const bool leavesPending = m_photoEditor.holdsChange() || m_keyboardPanel.holdsTyping();
     if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || leavesPending)))
         drop();
     else
-        ask(std::move(drop));
+        ask(std::move(drop), isLeaving);
 }
 
-void UnsavedWork::ask(std::function<void()> drop) {
-    m_shell.openGeneralConfirmationPanel(qtTrId("unsaved_changes"), [drop = std::move(drop)](Answer answer) {
-        if (answer == Answer::Ok)
-            drop();
-    });
+void UnsavedWork::ask(std::function<void()> drop, bool isLeaving) {
+    m_asksBeforeLeaving = m_asksBeforeLeaving || isLeaving;
+    m_shell.openGeneralConfirmationPanel(qtTrId("unsaved_changes"),
+                                         [this, isLeaving, drop = std::move(drop)](Answer answer) {
+                                             if (isLeaving)
+                                                 m_asksBeforeLeaving = false;
+                                             if (answer == Answer::Ok)
+                                                 drop();
+                                         });
 }

@@ -49,7 +49,7 @@ public:
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
 
 private:
-    void ask(std::function<void()> drop);
+    void ask(std::function<void()> drop, bool isLeaving);
 
     Shell& m_shell;
     History& m_history;
@@ -60,4 +60,5 @@ private:
     quint64 m_savedPicture = 0;
     int m_collageChanges = 0;
     std::optional<int> m_savedCollage;
+    bool m_asksBeforeLeaving = false;
 };

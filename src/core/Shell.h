@@ -39,6 +39,9 @@ public:
     virtual void openToast(const char* id, const QStringList& arguments = {}) = 0;
     /// Asks with OK and Cancel. The box has closed when `callback` gets the answer.
     virtual void openGeneralConfirmationPanel(const QString& message, std::function<void(Answer)> callback) = 0;
+    /// Runs `then` at once when no question shows, and otherwise once the last is answered, unless `owner` has gone.
+    /// Cancel leaves the user where they were, so what was under way then goes on.
+    virtual void afterQuestions(const QObject* owner, std::function<void()> then) = 0;
 
     /// Takes the input away and shows the busy indicator; "progresspanelopen" follows once it is on screen.
     virtual void openProgressPanel(const QString& text, Progress progress = {}) = 0;

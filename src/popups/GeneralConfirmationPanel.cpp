@@ -56,19 +56,26 @@ GeneralConfirmationPanel::GeneralConfirmationPanel(Stage& stage) : PopUp(stage, 
 
 void GeneralConfirmationPanel::ask(const QString& message, std::function<void(Answer)> callback) {
     const bool wasToast = isToastUp();
-    takeDown(Answer::Cancel);
-    m_message = message;
-    m_callback = std::move(callback);
+    // A toast that is still to be read shows again once the question is answered; one that is fading out has been read.
+    if (wasToast && m_stay.isRunning())
+        m_waitingToast = {m_message, m_toast};
+    takeDown();
+    m_questions.push_back({message, std::move(callback)});
+    showQuestion();
+    if (wasToast && !m_waitingToast)
+        emit toastGone();
+}
+
+void GeneralConfirmationPanel::showQuestion() {
+    m_message = m_questions.back().message;
     m_buttonHolderVisible = true;
     m_opacity = 1;
     setLayer(Stage::Layer::Question);
     open();
-    if (wasToast)
-        emit toastGone();
 }
 
 void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
-    if (isOpen() && !isToastUp())
+    if (asks())
         m_waitingToast = {message, toast};
     else
         showToast(message, toast);
@@ -76,8 +83,9 @@ void GeneralConfirmationPanel::toast(const QString& message, Toast toast) {
 
 void GeneralConfirmationPanel::showToast(const QString& message, Toast toast) {
     m_waitingToast.reset();
-    takeDown(Answer::Cancel);
+    takeDown();
     m_message = message;
+    m_toast = toast;
     m_buttonHolderVisible = false;
     m_warningVisibility = toast.isWarning;
     m_opacity = 0;
@@ -98,23 +106,51 @@ void GeneralConfirmationPanel::toastText(const char* id, const QStringList& argu
 }
 
 void GeneralConfirmationPanel::answer(Answer answer) {
-    const bool wasToast = isToastUp();
-    takeDown(answer);
-    // What the answer itself shows goes first: a question that it asks, or a toast that takes the waiting one's place.
-    if (isOpen())
+    if (!asks()) {
+        if (isToastUp()) {
+            takeDown();
+            emit toastGone();
+        }
         return;
-    if (auto waiting = std::exchange(m_waitingToast, std::nullopt))
-        showToast(waiting->message, waiting->toast);
-    else if (wasToast)
-        emit toastGone();
+    }
+    const Question question = std::move(m_questions.back());
+    m_questions.pop_back();
+    takeDown();
+    if (question.callback)
+        question.callback(answer);
+    showWaiting();
 }
 
-void GeneralConfirmationPanel::takeDown(Answer answer) {
+void GeneralConfirmationPanel::cancelEveryQuestion() {
+    if (!asks())
+        return;
+    takeDown();
+    std::vector<Question> questions = std::exchange(m_questions, {});
+    while (!questions.empty()) {
+        const Question question = std::move(questions.back());
+        questions.pop_back();
+        if (question.callback)
+            question.callback(Answer::Cancel);
+    }
+    showWaiting();
+}
+
+void GeneralConfirmationPanel::showWaiting() {
+    // What the answer itself shows goes first: a question that it asks, or a toast that takes the waiting one's place.
+    if (asks()) {
+        if (!isOpen())
+            showQuestion();
+        return;
+    }
+    if (auto waiting = std::exchange(m_waitingToast, std::nullopt); waiting && !isOpen())
+        showToast(waiting->message, waiting->toast);
+    emit questionsAnswered();
+}
+
+void GeneralConfirmationPanel::takeDown() {
     m_stay.cancel();
     m_fade.stop();
     close();
-    if (const auto callback = std::exchange(m_callback, {}))
-        callback(answer);
 }
 
 void GeneralConfirmationPanel::fadeTo(double opacity, Clock::Task done) {

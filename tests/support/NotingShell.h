@@ -12,6 +12,7 @@ public:
     void applicationEnable(bool enabled) override { takesInput = enabled; }
     void openToast(const char* id, const QStringList&) override { toasts << id; }
     void openGeneralConfirmationPanel(const QString&, std::function<void(Answer)>) override {}
+    void afterQuestions(const QObject*, std::function<void()> then) override { then(); }
     void openProgressPanel(const QString&, Progress) override { isBusy = true; }
     void closeProcessPanel() override { isBusy = false; }
     void openKeyboardPanel(TextEntry) override {}

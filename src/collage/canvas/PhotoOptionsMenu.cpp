@@ -13,19 +13,33 @@ constexpr int openingDelayMs = 333;
 
 PhotoOptionsMenu::PhotoOptionsMenu(const Services& services, PhotoGrid& grid) : m_services(services), m_grid(grid) {
     connect(&grid.layout(), &Template::selectionChanged, this, &PhotoOptionsMenu::closeButtonBar);
-    connect(&grid.layout(), &Template::selecteditem, this, [this] {
-        m_opening.start(openingDelayMs, [this] {
-            if (isCollageInFront())
-                openButtonBar();
-        });
-    });
+    connect(&grid.layout(), &Template::selecteditem, this,
+            [this] { m_opening.start(openingDelayMs, [this] { openWhenInFront(); }); });
     // A tap opens it, never a finger that moves the photo, though its press has selected it as a tap would.
-    connect(grid.gestures(), &CellGestures::began, this, [this] { m_opening.cancel(); });
+    connect(grid.gestures(), &CellGestures::began, this, &PhotoOptionsMenu::callOffOpening);
     connect(grid.gestures(), &CellGestures::dragChanged, this, &PhotoOptionsMenu::closeButtonBar);
 }
 
-void PhotoOptionsMenu::closeButtonBar() {
+void PhotoOptionsMenu::openWhenInFront() {
+    // After Cancel the user is where they were, with the cell that they chose.
+    if (m_services.stage.showsQuestion()) {
+        m_opensAfterQuestions = true;
+        m_services.shell.afterQuestions(this, [this] {
+            if (std::exchange(m_opensAfterQuestions, false))
+                m_opening.start(0, [this] { openWhenInFront(); });
+        });
+    } else if (isCollageInFront()) {
+        openButtonBar();
+    }
+}
+
+void PhotoOptionsMenu::callOffOpening() {
     m_opening.cancel();
+    m_opensAfterQuestions = false;
+}
+
+void PhotoOptionsMenu::closeButtonBar() {
+    callOffOpening();
     if (std::exchange(m_isOpen, false))
         emit isOpenChanged();
 }
@@ -49,7 +63,7 @@ void PhotoOptionsMenu::onChildDelete() {
 }
 
 void PhotoOptionsMenu::openButtonBar() {
-    m_opening.cancel();
+    callOffOpening();
     m_isOpen = true;
     emit isOpenChanged();
     m_services.shell.openGestureHelp(GestureHelp::Collage);

@@ -34,10 +34,14 @@ signals:
 
 private:
     void openButtonBar();
+    void openWhenInFront();
+    void callOffOpening();
     bool isCollageInFront() const;
 
     const Services& m_services;
     PhotoGrid& m_grid;
     bool m_isOpen = false;
     Delay m_opening;
+    /// An opening that was due while a question showed.
+    bool m_opensAfterQuestions = false;
 };

@@ -54,6 +54,27 @@ TEST_F(CollageInterrupted, GoingHomeOnTheWayToAVisitCallsItOff) {
     EXPECT_EQ(shell().currentState(), ViewState::Collage);
 }
 
+// The window is closed in the moment before the cell's photo reaches the editor, and the collage is not saved.
+TEST_F(CollageInterrupted, AVisitOnItsWayGoesOnAfterTheQuestionAndOkQuits) {
+    openCollageWith({"red.png", "green.png"});
+    tapAtOnce(boundsOf("photoEditorButton").center());
+    wait(100);
+    closeWindow();
+    ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+    EXPECT_EQ(shell().currentState(), ViewState::Collage) << "nothing moves beneath the question";
+    tap("Cancel");
+    EXPECT_EQ(shell().currentState(), ViewState::PhotoEditor);
+    EXPECT_THAT(history().readedBitmapData(), testing::AllOf(HasSize(120, 80), ColourNear(255, 0, 0)));
+    ASSERT_TRUE(canTouch("Done"));
+
+    tap("Done");
+    tapCanvas(topRight);
+    tapAtOnce(boundsOf("photoEditorButton").center());
+    closeWindow();
+    tap("OK");
+    EXPECT_TRUE(device().hasQuit);
+}
+
 TEST_F(CollageInterrupted, AnEditGoesBackToItsOwnCellWhateverIsSelectedMeanwhile) {
     openCollageWith({"red.png", "green.png"});
     tap("photoEditorButton");

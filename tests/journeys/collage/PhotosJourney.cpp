@@ -341,10 +341,20 @@ TEST_F(CollagePhotos, TheCalloutTogglesAndNeverOpensOverSomethingElse) {
     EXPECT_FALSE(sees("photoOptionsMenu"));
 
     tapAtOnce(onScreen(topRight));
-    tapAtOnce(boundsOf("refreshButton").center());
+    tapAtOnce(boundsOf("shareButton").center());
     settle();
     back();
     EXPECT_FALSE(sees("photoOptionsMenu"));
+
+    // A question leaves the collage as it was once it is cancelled, the callout that was due included.
+    tapCanvas(topLeft);
+    tapAtOnce(onScreen(topRight));
+    tapAtOnce(boundsOf("refreshButton").center());
+    settle();
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+    back();
+    EXPECT_TRUE(canTouch("photoOptionsMenu"));
+    tapCanvas(topRight);
 
     tapCanvas(topRight);
     tap("Remove photo");

@@ -124,6 +124,89 @@ TEST_F(Question, AToastThatComesMeanwhileWaitsForTheAnswer) {
     EXPECT_TRUE(device().hasQuit);
 }
 
+// The questions that another request brings up while the photo holds work. Closing the window asks in front of them;
+// Cancel, by its button or by the back key, brings back the one that was there, whose OK does what it asked.
+TEST_F(Question, AQuestionThatShowedIsThereAgainAfterTheQuitQuestionIsCancelled) {
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<bool()>>> requests = {
+        {"a new photo", [this] { tap("pickerBtn"); }, [this] { return canTouch("deviceGallery"); }},
+        {"a photo that another app hands over",
+         [&] {
+             emit device().invoke({"zolvani://imagepath=" + putInGallery(flat({300, 200}, 0x2060C0), "handed.png")});
+             settle();
+         },
+         [this] {
+             return eventually([this] { return history().historyList().size() == 1; }) &&
+                    history().readedBitmapData().width() == 300;
+         }},
+    };
+    for (const auto& [request, ask, isDone] : requests) {
+        SCOPED_TRACE(request);
+        openEditedPhoto();
+        ask();
+        ASSERT_TRUE(asks());
+        for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
+            // The window manager asks again when the user closes the window again.
+            closeWindow();
+            closeWindow();
+            ASSERT_TRUE(asks());
+            refuse();
+            ASSERT_TRUE(asks()) << "the question of the request";
+        }
+        EXPECT_EQ(steps(), "Original, Brightness");
+        tap("OK");
+        EXPECT_TRUE(isDone());
+        EXPECT_FALSE(device().hasQuit);
+    }
+
+    openEditedPhoto();
+    tap("pickerBtn");
+    EXPECT_TRUE(quitsForReal([this] {
+        stage().window().close();
+        ASSERT_TRUE(asks());
+        tap("OK");
+    }));
+}
+
+// Copying the picture leaves it unsaved, and the toast that says so shows when the window is closed.
+TEST_F(Question, AToastThatShowedWhenTheQuestionCameShowsOnceItIsAnswered) {
+    openEditedPhoto();
+    tap("shareButton");
+    tap("More");
+    tap("Copy picture");
+    ASSERT_TRUE(sees(qtTrId("picture_copied")));
+    closeWindow();
+    ASSERT_TRUE(asks());
+    EXPECT_FALSE(sees(qtTrId("picture_copied")));
+    wait(3000);
+    back();
+    EXPECT_TRUE(sees(qtTrId("picture_copied"))) << "after the question";
+    wait(3000);
+    EXPECT_FALSE(sees(qtTrId("picture_copied")));
+    EXPECT_TRUE(canTouch("shareButton"));
+}
+
+// The third save asks for a rating once its toast has gone, and so only after a question that came over the toast.
+TEST_F(Question, TheRatingWaitsForTheToastThatTheQuestionHeldBack) {
+    openEditedPhoto();
+    saveToGallery();
+    saveToGallery();
+    device().heldCalls = {"saveBitmapData"};
+    tap("shareButton");
+    tap("cameraButton");
+    back();
+    applyEdits({"Contrast"});
+    device().answerHeldCalls();
+    wait(500);
+    ASSERT_TRUE(sees(qtTrId("save_completed")));
+    closeWindow();
+    ASSERT_TRUE(asks());
+    EXPECT_FALSE(sees("ratePanel"));
+    tap("Cancel");
+    EXPECT_TRUE(sees(qtTrId("save_completed")));
+    EXPECT_FALSE(sees("ratePanel")) << "not beneath the toast";
+    EXPECT_TRUE(comesToSee("ratePanel"));
+}
+
 // On the desktop the focus of a field stands for the soft keyboard, and the question holds the focus while it shows.
 TEST_F(Question, TypingNotYetDoneIsWorkAndCancelGoesBackToIt) {
     start();

@@ -116,8 +116,11 @@ TEST_P(ShellJourney, AQuestionOutlastsAToastAndIsAnsweredOnce) {
     shell().openToast("Done");
     ask();
     wait(5000);
+    EXPECT_FALSE(sees("Done"));
     keepScreenshot("question");
     tap("OK");
+    EXPECT_TRUE(sees("Done")) << "the toast waits for the answer";
+    wait(2500);
     ask();
     tap("Cancel");
     ask();
