@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensität</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Bitte gib eine gültige E-Mail-Adresse ein.</translation></message>
     <message id="language"><source>Language</source><translation>Sprache</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Das Foto, das nicht in dieses Layout passt, aus der Collage entfernen?</numerusform><numerusform>Die %n Fotos, die nicht in dieses Layout passen, aus der Collage entfernen?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Layouts</translation></message>
     <message id="left"><source>Left</source><translation>Links</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Lippenstift</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensity</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Please enter a valid e-mail address.</translation></message>
     <message id="language"><source>Language</source><translation>Language</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Remove the photo that does not fit this layout from the collage?</numerusform><numerusform>Remove the %n photos that do not fit this layout from the collage?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Layouts</translation></message>
     <message id="left"><source>Left</source><translation>Left</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Lipstick</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensidad</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Introduce un correo electrónico válido.</translation></message>
     <message id="language"><source>Language</source><translation>Idioma</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>¿Quitar del collage la foto que no cabe en este diseño?</numerusform><numerusform>¿Quitar del collage las %n fotos que no caben en este diseño?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Diseños</translation></message>
     <message id="left"><source>Left</source><translation>Izquierda</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Pintalabios</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensité</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Veuillez saisir une adresse e-mail valide.</translation></message>
     <message id="language"><source>Language</source><translation>Langue</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Retirer du collage la photo qui ne tient pas dans ce modèle ?</numerusform><numerusform>Retirer du collage les %n photos qui ne tiennent pas dans ce modèle ?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Modèles</translation></message>
     <message id="left"><source>Left</source><translation>Gauche</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Rouge à lèvres</translation></message>

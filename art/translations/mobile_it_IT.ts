@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensità</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Inserisci un indirizzo e-mail valido.</translation></message>
     <message id="language"><source>Language</source><translation>Lingua</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Rimuovere dal collage la foto che non entra in questo layout?</numerusform><numerusform>Rimuovere dal collage le %n foto che non entrano in questo layout?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Layout</translation></message>
     <message id="left"><source>Left</source><translation>Sinistra</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Rossetto</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>強度</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>有効なメールアドレスを入力してください。</translation></message>
     <message id="language"><source>Language</source><translation>言語</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>このレイアウトに入りきらない写真 %n 枚をコラージュから外しますか？</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>レイアウト</translation></message>
     <message id="left"><source>Left</source><translation>左</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>リップ</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>강도</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>올바른 이메일 주소를 입력하세요.</translation></message>
     <message id="language"><source>Language</source><translation>언어</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>이 레이아웃에 들어가지 않는 사진 %n장을 콜라주에서 뺄까요?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>레이아웃</translation></message>
     <message id="left"><source>Left</source><translation>왼쪽</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>립스틱</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Intensidade</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Digite um endereço de e-mail válido.</translation></message>
     <message id="language"><source>Language</source><translation>Idioma</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Remover da colagem a foto que não cabe neste layout?</numerusform><numerusform>Remover da colagem as %n fotos que não cabem neste layout?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Layouts</translation></message>
     <message id="left"><source>Left</source><translation>Esquerda</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Batom</translation></message>

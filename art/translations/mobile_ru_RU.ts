@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Интенсивность</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Введите правильный адрес эл. почты.</translation></message>
     <message id="language"><source>Language</source><translation>Язык</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Убрать из коллажа фото, которое не помещается в этот макет?</numerusform><numerusform>Убрать из коллажа %n фото, которые не помещаются в этот макет?</numerusform><numerusform>Убрать из коллажа %n фото, которые не помещаются в этот макет?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Макеты</translation></message>
     <message id="left"><source>Left</source><translation>Влево</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Помада</translation></message>

@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>Yoğunluk</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>Lütfen geçerli bir e-posta adresi gir.</translation></message>
     <message id="language"><source>Language</source><translation>Dil</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>Bu düzene sığmayan %n fotoğraf kolajdan kaldırılsın mı?</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>Düzenler</translation></message>
     <message id="left"><source>Left</source><translation>Sol</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>Ruj</translation></message>

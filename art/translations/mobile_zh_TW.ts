@@ -142,6 +142,7 @@
     <message id="intensity"><source>Intensity</source><translation>強度</translation></message>
     <message id="invalid_email"><source>Please enter a valid e-mail address.</source><translation>請輸入有效的電子郵件地址。</translation></message>
     <message id="language"><source>Language</source><translation>語言</translation></message>
+    <message id="layout_leaves_out_photos" numerus="yes"><source>Remove the %n photo(s) that do not fit this layout from the collage?</source><translation><numerusform>要從拼貼中移除這個版面放不下的 %n 張相片嗎？</numerusform></translation></message>
     <message id="layouts"><source>Layouts</source><translation>版面</translation></message>
     <message id="left"><source>Left</source><translation>左</translation></message>
     <message id="lipstick"><source>Lipstick</source><translation>口紅</translation></message>

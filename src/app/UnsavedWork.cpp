@@ -15,8 +15,9 @@ UnsavedWork::UnsavedWork(Shell& shell, History& history, const Screens& screens)
     connect(&grid, &PhotoGrid::backgroundChanged, this, changed);
     connect(&grid.items().layer(), &FreeItemLayer::edited, this, changed);
     // Photos that find no cell in a layout are gone with it, and a picture already saved holds them only as they were.
-    m_collage.checkBeforeDroppingPhotos(
-        [this](std::function<void()> drop) { collageIsUnsaved() ? ask(std::move(drop), false) : drop(); });
+    m_collage.checkBeforeDroppingPhotos([this](int leftOut, std::function<void()> drop) {
+        collageIsUnsaved() ? ask(qtTrId("layout_leaves_out_photos", leftOut), std::move(drop)) : drop();
+    });
 }
 
 bool UnsavedWork::photoIsUnsaved() const {
@@ -49,16 +50,15 @@ void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
     if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || leavesPending)))
         drop();
     else
-        ask(std::move(drop), isLeaving);
+        ask(qtTrId("unsaved_changes"), std::move(drop), isLeaving);
 }
 
-void UnsavedWork::ask(std::function<void()> drop, bool isLeaving) {
+void UnsavedWork::ask(const QString& question, std::function<void()> drop, bool isLeaving) {
     m_asksBeforeLeaving = m_asksBeforeLeaving || isLeaving;
-    m_shell.openGeneralConfirmationPanel(qtTrId("unsaved_changes"),
-                                         [this, isLeaving, drop = std::move(drop)](Answer answer) {
-                                             if (isLeaving)
-                                                 m_asksBeforeLeaving = false;
-                                             if (answer == Answer::Ok)
-                                                 drop();
-                                         });
+    m_shell.openGeneralConfirmationPanel(question, [this, isLeaving, drop = std::move(drop)](Answer answer) {
+        if (isLeaving)
+            m_asksBeforeLeaving = false;
+        if (answer == Answer::Ok)
+            drop();
+    });
 }

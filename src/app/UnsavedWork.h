@@ -49,7 +49,7 @@ public:
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
 
 private:
-    void ask(std::function<void()> drop, bool isLeaving);
+    void ask(const QString& question, std::function<void()> drop, bool isLeaving = false);
 
     Shell& m_shell;
     History& m_history;

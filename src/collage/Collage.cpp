@@ -103,7 +103,10 @@ void Collage::changeTemplate(TemplatePreset layout) {
         m_photoGrid.LoadTemplate(layout);
         m_templatesTool.showInUse(layout);
     };
-    m_photoGrid.layout().photosLeftOutBy(layout) > 0 ? m_checkBeforeDroppingPhotos(load) : load();
+    if (const int leftOut = m_photoGrid.layout().photosLeftOutBy(layout); leftOut > 0)
+        m_checkBeforeDroppingPhotos(leftOut, load);
+    else
+        load();
 }
 
 void Collage::clearAll() {

@@ -33,8 +33,8 @@ public:
     /// The back key: a step back while a tool is open, and home otherwise.
     void back();
 
-    /// Runs `drop` at once, or once the user has agreed to lose what it drops.
-    using DropCheck = std::function<void(std::function<void()> drop)>;
+    /// Runs `drop` at once, or once the user has agreed to lose the photos that it leaves out, as many as given.
+    using DropCheck = std::function<void(int photosLeftOut, std::function<void()> drop)>;
     /// Stands before a layout that has no cell for some of the photos, which would be gone with it.
     void checkBeforeDroppingPhotos(DropCheck check) { m_checkBeforeDroppingPhotos = std::move(check); }
 
@@ -71,5 +71,5 @@ private:
     BackgroundTool m_backgroundTool;
     CollageTopMenu m_topMenu{m_services, m_photoGrid};
     const std::vector<Category> m_categories;
-    DropCheck m_checkBeforeDroppingPhotos = [](const std::function<void()>& drop) { drop(); };
+    DropCheck m_checkBeforeDroppingPhotos = [](int, const std::function<void()>& drop) { drop(); };
 };

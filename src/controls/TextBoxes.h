@@ -108,11 +108,11 @@ public:
                   {"username_min_chars", "the account form's checks"},
                   {"please_check_your_internet_connection", "also the account form's connection warning"},
                   {"no_server_is_set_up", "the account form's connection warning"}}};
-    const TextBox question{
-        .kind = "question",
-        .width = 320,
-        .fontSize = 32,
-        .keys = {"are_you_sure", "are_you_sure_cancel", "are_you_sure_clear_collage", "unsaved_changes"}};
+    const TextBox question{.kind = "question",
+                           .width = 320,
+                           .fontSize = 32,
+                           .keys = {"are_you_sure", "are_you_sure_cancel", "are_you_sure_clear_collage",
+                                    "layout_leaves_out_photos", "unsaved_changes"}};
     const TextBox busy{.kind = "busy",
                        .width = 420,
                        .fontSize = 32,

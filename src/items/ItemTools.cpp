@@ -9,6 +9,7 @@ ItemTools::ItemTools(const ItemScreen& screen, ItemCanvas& canvas)
     // A tool that opens may move the canvas, which must not take the item away from the finger that holds it: the
     // press reaches the tool when the finger lifts, and a press that is cut short never does.
     const bool handleCounts = screen.isCollage();
+    connect(m_layer.transformTool(), &QuzTransformManager::pressed, this, &ItemTools::itemPressed);
     connect(m_layer.transformTool(), &QuzTransformManager::released, this, [this, handleCounts](bool onHandle) {
         if (!onHandle || handleCounts)
             routePress();

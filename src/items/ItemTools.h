@@ -5,7 +5,7 @@
 #include "items/text/TextToolContainer.h"
 
 /// A screen's item layer with the two tools that work on it. A press on an item reaches the tool of its kind when the
-/// finger lifts.
+/// finger lifts; the screen hears of the press itself at once.
 class ItemTools : public QObject {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ public:
     void paintInto(Image& picture) const;
 
 signals:
+    /// A finger has come down on an item or its handle, and holds it.
+    void itemPressed();
     /// For a screen whose items outlive their tool: it opens the text tool. In the collage the handle counts too.
     void textPressed();
     /// The sticker's options are about to open.

@@ -41,6 +41,20 @@ TEST(Texts, EveryLocaleHasEveryKeyWithTheSameParameters) {
         EXPECT_THAT(parametersByKey(locale), testing::ContainerEq(english)) << locale.toStdString();
 }
 
+// The layout question counts the photos that it would drop, and each language says every count that it may meet, from
+// one to eight, in the plural form that the count takes.
+TEST(Texts, ACountedTextSaysEachCountInEveryLocale) {
+    for (const QString& locale : Texts::locales()) {
+        Texts::install(locale);
+        for (int count = 1; count <= 8; ++count) {
+            const QString text = qtTrId("layout_leaves_out_photos", count);
+            EXPECT_FALSE(text.isEmpty() || text.contains('%') || text == "layout_leaves_out_photos")
+                << qPrintable(locale) << " " << count;
+            EXPECT_TRUE(count == 1 || text.contains(QString::number(count))) << qPrintable(locale) << " " << count;
+        }
+    }
+}
+
 TEST(Texts, LookupsFollowTheLocaleAndAnUnknownOneIsEnglish) {
     Texts::install("de_DE");
     EXPECT_EQ(qtTrId("cancel"), "Abbrechen");

@@ -57,9 +57,12 @@ const QHash<QString, QStringList> sampleArguments{
     {"picture_saved_as", {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
 };
 
-QString filled(const QString& id) {
-    static const QRegularExpression parameter("%\\d");
-    QString text = qtTrId(qPrintable(id));
+/// Counts for the texts whose words follow a count, so that each of a language's plural forms shows: one, a few, many.
+const QHash<QString, QList<int>> sampleCounts{{"layout_leaves_out_photos", {1, 3, 5}}};
+
+QString filled(const QString& id, int count) {
+    static const QRegularExpression parameter("%\\d|%n");
+    QString text = qtTrId(qPrintable(id), count);
     for (const QString& value : sampleArguments.value(id))
         text = text.arg(value);
     if (text.contains(parameter))
@@ -213,21 +216,25 @@ void renderTexts(const QStringList& arguments) {
     });
     ContactSheet sheet({.cellSide = cellSide, .columns = columns, .rows = int(ids.size() + columns - 1) / columns});
     for (const QString& id : ids) {
-        const QString message = filled(id);
         std::vector<Shown> boxes;
         std::vector<QString> paths;
-        for (const TextBox& box : kinds) {
-            if (!box.keys.contains(id))
-                continue;
-            if (box.kind == named.toast.kind)
-                boxes.push_back(screen.toast(id, message));
-            else if (box.kind == named.question.kind)
-                boxes.push_back(screen.question(message));
-            else
-                boxes.push_back(screen.inBox(box, message));
-            paths.push_back(box.paths.value(id));
-            if (!paths.back().isEmpty())
-                boxes.back().caption += ", through " + paths.back();
+        for (const int count : sampleCounts.value(id, {-1})) {
+            const QString message = filled(id, count);
+            for (const TextBox& box : kinds) {
+                if (!box.keys.contains(id))
+                    continue;
+                if (box.kind == named.toast.kind)
+                    boxes.push_back(screen.toast(id, message));
+                else if (box.kind == named.question.kind)
+                    boxes.push_back(screen.question(message));
+                else
+                    boxes.push_back(screen.inBox(box, message));
+                paths.push_back(box.paths.value(id));
+                if (!paths.back().isEmpty())
+                    boxes.back().caption += ", through " + paths.back();
+                if (count >= 0)
+                    boxes.back().caption += QString(", for %1").arg(count);
+            }
         }
         for (size_t i = 0; i < boxes.size(); ++i)
             for (qsizetype line = 0; line < boxes[i].lines.size(); ++line)

@@ -22,6 +22,8 @@ public:
     /// Where a cell's photo is seen, which may be where it cannot stay.
     QRectF shownRect(const TemplateChild& cell) const;
     bool openedDragDrop() const { return m_phase == Phase::Drag; }
+    /// A pan, a drag or a pinch has hold of a photo.
+    bool holdsPhoto() const { return m_phase != Phase::Idle; }
     Image dragImage() const;
 
     /// Where the finger that may begin a pan has come down.

@@ -23,6 +23,12 @@ PhotoGrid::PhotoGrid(const Services& services, ToolHost& host, const TemplatePre
     connect(&m_photos, &CellPhotos::loadingChanged, this, &PhotoGrid::busyChanged);
     connect(&m_intake, &PhotoIntake::fetchingChanged, this, &PhotoGrid::busyChanged);
     connect(this, &PhotoGrid::busyChanged, this, &PhotoGrid::answerPictureRequests);
+    // A press on an item ends the cell's selection with its callout at once, which moves nothing under the finger. A
+    // photo that another finger holds would leave that finger, so then the selection ends when the item's finger lifts.
+    connect(&m_items, &ItemTools::itemPressed, this, [this] {
+        if (!m_gestures.holdsPhoto())
+            m_template.select(PhotoId::None);
+    });
     for (const auto pressed : {&ItemTools::textPressed, &ItemTools::goodiePressed})
         connect(&m_items, pressed, this, [this] { m_template.select(PhotoId::None); });
     Relayout();

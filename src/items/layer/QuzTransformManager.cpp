@@ -52,6 +52,7 @@ void QuzTransformManager::begin(Mode mode, QPointF origin) {
     m_drag = Drag{mode, origin, m_dispObj->centre(), m_dispObj->placement()};
     m_isFaded = false;
     emit changed();
+    emit pressed();
 }
 
 void QuzTransformManager::release() {

@@ -49,6 +49,8 @@ signals:
     void changed();
     /// A press has begun to move the active item.
     void boundingmousedown();
+    /// A press has taken hold of the active item, to move it or, on the handle, to turn and scale it.
+    void pressed();
     /// A drag has ended that left the active item elsewhere, turned or scaled.
     void moved();
     /// The finger that began a drag has lifted, with the item still active. `onHandle`: the drag turned and scaled it.

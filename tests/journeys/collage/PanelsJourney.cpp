@@ -208,6 +208,33 @@ TEST_F(CollagePanels, APressOnAnItemOpensItsToolFromAnywhere) {
     EXPECT_FALSE(grid().items().layer().hasItems());
 }
 
+// The finger that comes down on a sticker, or on its handle, ends the cell's selection and its callout at once, and
+// holds the sticker where it is; the sticker's options open once it lifts.
+TEST_F(CollagePanels, APressOnAStickerOrItsHandleDeselectsTheCellBeforeTheFingerLifts) {
+    openCollageWith({"red.png", "green.png", "yellow.png", "blue.png"}, DeviceProfile::android());
+    addSticker();
+    dragOnCanvas(itemBounds(0).center(), bottomLeft);
+    tap("backButton");
+    const QuzTransformManager& handles = *grid().items().layer().transformTool();
+    for (const bool onHandle : {false, true}) {
+        ASSERT_TRUE(showsCategories());
+        tapCanvas(topRight);
+        settle();
+        ASSERT_TRUE(sees("photoOptionsMenu"));
+        ASSERT_TRUE(sees("selectedCell"));
+        const QRectF before = itemBounds(0);
+        press(onScreen(onHandle ? handles.handle() : before.center()));
+        wait(100);
+        EXPECT_FALSE(sees("photoOptionsMenu")) << onHandle;
+        EXPECT_FALSE(sees("selectedCell")) << onHandle;
+        EXPECT_EQ(itemBounds(0), before) << onHandle;
+        release();
+        settle();
+        EXPECT_EQ(app().collage().settingsState(), SettingsState::GoodieSettings) << onHandle;
+        tap("backButton");
+    }
+}
+
 // One finger holds a sticker while another pulls a photo out of its cell. The stickers hide, which ends the press on
 // one of them without opening its options; let go off the canvas, the photo is still selected and the stickers show.
 TEST_F(CollagePanels, APhotoPulledOutWhileAStickerIsHeldOpensNothingAndTheStickersComeBack) {

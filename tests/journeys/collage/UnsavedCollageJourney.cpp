@@ -180,9 +180,9 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
         back();
         tap("2 Photos");
         tap("template1");
-        ASSERT_TRUE(asks());
+        ASSERT_TRUE(asksInFront(qtTrId("layout_leaves_out_photos", 1)));
         refuse();
-        EXPECT_FALSE(asks());
+        EXPECT_FALSE(sees(qtTrId("layout_leaves_out_photos", 1)));
         EXPECT_EQ(grid().layout().cells().size(), 3);
         EXPECT_EQ(photos(), 3);
         EXPECT_FALSE(outlined("template1")) << "the list shows the layout in use";
@@ -193,6 +193,7 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
     tap("Layouts");
     tap("1 Photo");
     tap("template106");
+    ASSERT_TRUE(asksInFront(qtTrId("layout_leaves_out_photos", 2)));
     tap("OK");
     EXPECT_EQ(grid().layout().cells().size(), 1);
     EXPECT_EQ(photos(), 1);
@@ -207,6 +208,6 @@ TEST_F(UnsavedCollage, ALayoutWithTooFewCellsAsksBeforeItDropsPhotos) {
     ASSERT_TRUE(eventually([&] { return photos() == 3 && !grid().isBusy(); }));
     saveToGallery();
     choose("2 Photos", "template1");
-    EXPECT_FALSE(asks());
+    EXPECT_FALSE(sees(qtTrId("layout_leaves_out_photos", 1)));
     EXPECT_EQ(photos(), 2);
 }
