@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Bitte erlaube in den Einstellungen den Zugriff auf deine Fotos.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Bitte warten</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Punkte</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Nicht gespeicherte Änderungen verwerfen und beenden?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Gefällt dir die App?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Jetzt bewerten</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Eine Bewertung dauert nur einen Moment und hilft anderen, sie zu finden.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Please allow access to your photos in Settings.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Please wait</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Polka Dots</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Quit and discard your unsaved changes?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Enjoying the app?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Rate now</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>A rating takes only a moment and helps others find it.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permite el acceso a tus fotos en Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Espera un momento</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Lunares</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>¿Salir y descartar los cambios sin guardar?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>¿Te gusta la app?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Valorar ahora</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Valorarla solo lleva un momento y ayuda a que otros la encuentren.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Veuillez autoriser l’accès à vos photos dans Réglages.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Veuillez patienter</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Pois</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Quitter et abandonner les modifications non enregistrées ?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>L’appli vous plaît ?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Noter maintenant</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Une note ne prend qu’un instant et aide les autres à la découvrir.</translation></message>

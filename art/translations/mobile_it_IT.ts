@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Consenti l’accesso alle tue foto in Impostazioni.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Attendi</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Pois</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Uscire ed eliminare le modifiche non salvate?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Ti piace l’app?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Valuta ora</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Una valutazione richiede un attimo e aiuta gli altri a trovarla.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>設定で写真へのアクセスを許可してください。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>お待ちください</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>水玉</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>保存していない変更を破棄して終了しますか？</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>気に入りましたか？</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>今すぐ評価</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>評価はすぐに終わり、ほかの人がアプリを見つける助けになります。</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>설정에서 사진 접근을 허용해 주세요.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>잠시만 기다려 주세요</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>물방울</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>저장하지 않은 변경 사항을 버리고 종료할까요?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>앱이 마음에 드시나요?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>지금 평가하기</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>잠깐의 평가가 다른 사람들이 앱을 찾는 데 도움이 됩니다.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Permita o acesso às suas fotos nos Ajustes.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Aguarde</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Bolinhas</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Sair e descartar as alterações não salvas?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Está gostando do app?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Avaliar agora</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Avaliar leva só um instante e ajuda outras pessoas a encontrá-lo.</translation></message>

@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Разрешите доступ к фото в настройках.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Подождите</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Горошек</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Выйти и сбросить несохранённые изменения?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Нравится приложение?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Оценить</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Оценка займёт минуту и поможет другим найти его.</translation></message>

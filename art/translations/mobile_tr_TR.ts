@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>Lütfen Ayarlar’dan fotoğraflara erişime izin ver.</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>Lütfen bekle</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>Puantiye</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>Kaydedilmemiş değişikliklerden vazgeçip çıkılsın mı?</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>Uygulamayı beğendin mi?</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>Şimdi puanla</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>Puan vermek kısa sürer ve başkalarının da bulmasına yardım eder.</translation></message>

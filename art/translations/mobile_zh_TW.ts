@@ -186,6 +186,7 @@
     <message id="please_give_us_permission_to_access"><source>Please allow access to your photos in Settings.</source><translation>請在「設定」中允許取用你的相片。</translation></message>
     <message id="please_wait"><source>Please wait</source><translation>請稍候</translation></message>
     <message id="polka_dots"><source>Polka Dots</source><translation>圓點</translation></message>
+    <message id="quit_unsaved_changes"><source>Quit and discard your unsaved changes?</source><translation>捨棄未儲存的變更並結束？</translation></message>
     <message id="rate_enjoying"><source>Enjoying the app?</source><translation>喜歡這款 App 嗎？</translation></message>
     <message id="rate_now"><source>Rate now</source><translation>立即評分</translation></message>
     <message id="rate_request"><source>A rating takes only a moment and helps others find it.</source><translation>評分只需片刻，還能幫助更多人找到它。</translation></message>

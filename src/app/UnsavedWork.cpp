@@ -50,7 +50,8 @@ void UnsavedWork::askBeforeDropping(Dropped what, std::function<void()> drop) {
     if (!photoIsUnsaved() && !(isLeaving && (collageIsUnsaved() || leavesPending)))
         drop();
     else
-        ask(qtTrId("unsaved_changes"), std::move(drop), isLeaving);
+        // Leaving says so, for the question about what was under way may wait beneath it.
+        ask(qtTrId(isLeaving ? "quit_unsaved_changes" : "unsaved_changes"), std::move(drop), isLeaving);
 }
 
 void UnsavedWork::ask(const QString& question, std::function<void()> drop, bool isLeaving) {

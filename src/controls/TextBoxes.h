@@ -112,7 +112,7 @@ public:
                            .width = 320,
                            .fontSize = 32,
                            .keys = {"are_you_sure", "are_you_sure_cancel", "are_you_sure_clear_collage",
-                                    "layout_leaves_out_photos", "unsaved_changes"}};
+                                    "layout_leaves_out_photos", "quit_unsaved_changes", "unsaved_changes"}};
     const TextBox busy{.kind = "busy",
                        .width = 420,
                        .fontSize = 32,

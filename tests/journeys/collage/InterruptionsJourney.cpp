@@ -60,7 +60,7 @@ TEST_F(CollageInterrupted, AVisitOnItsWayGoesOnAfterTheQuestionAndOkQuits) {
     tapAtOnce(boundsOf("photoEditorButton").center());
     wait(100);
     closeWindow();
-    ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+    ASSERT_TRUE(asksInFront(qtTrId("quit_unsaved_changes")));
     EXPECT_EQ(shell().currentState(), ViewState::Collage) << "nothing moves beneath the question";
     tap("Cancel");
     EXPECT_EQ(shell().currentState(), ViewState::PhotoEditor);

@@ -4,7 +4,8 @@ namespace {
 
 class UnsavedCollage : public CollageJourney {
 protected:
-    bool asks() const { return sees(qtTrId("unsaved_changes")); }
+    /// Whether the question about unsaved work shows, as it reads when the window is closed or otherwise.
+    bool asks() const { return sees(qtTrId("unsaved_changes")) || sees(qtTrId("quit_unsaved_changes")); }
 
     /// Four photos, a text over the first and a sticker over the last.
     void openFullCollage() {

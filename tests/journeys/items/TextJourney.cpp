@@ -286,7 +286,7 @@ TEST_F(Texts, AWordingThatReadsLikeTheStandInIsTheUsersAndGoesIntoThePhoto) {
             << "offered for editing";
         tap(qtTrId("cancel"));
         closeWindow();
-        ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+        ASSERT_TRUE(asksInFront(qtTrId("quit_unsaved_changes")));
         tap(qtTrId("cancel"));
         tap(qtTrId("apply"));
         EXPECT_EQ(steps(), "Original, Text");

@@ -11,6 +11,7 @@ protected:
     static constexpr QRgb grey = 0x606060;
 
     bool asks() { return asksInFront(qtTrId("unsaved_changes")); }
+    bool asksToQuit() { return asksInFront(qtTrId("quit_unsaved_changes")); }
 
     void openEditedPhoto(const DeviceProfile& profile = desktop()) {
         start(profile);
@@ -23,9 +24,9 @@ protected:
     void asksOverAndKeeps(const QString& shown) {
         for (const auto& refuse : std::vector<std::function<void()>>{[this] { tap("Cancel"); }, [this] { back(); }}) {
             closeWindow();
-            ASSERT_TRUE(asks()) << shown.toStdString();
+            ASSERT_TRUE(asksToQuit()) << shown.toStdString();
             refuse();
-            EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+            EXPECT_FALSE(sees(qtTrId("quit_unsaved_changes")));
             EXPECT_TRUE(canTouch(shown)) << shown.toStdString();
         }
         EXPECT_FALSE(device().hasQuit);
@@ -94,7 +95,7 @@ TEST_F(Question, ComesInFrontOfEveryScreenOfTheDeviceAndOkQuitsInOneTap) {
     ASSERT_TRUE(canTouch("deviceGallery"));
     EXPECT_TRUE(quitsForReal([this] {
         stage().window().close();
-        ASSERT_TRUE(asks());
+        ASSERT_TRUE(asksToQuit());
         tap("OK");
     }));
 }
@@ -107,7 +108,7 @@ TEST_F(Question, AToastThatComesMeanwhileWaitsForTheAnswer) {
     closeWindow();
     device().answerHeldCalls();
     settle();
-    EXPECT_TRUE(asks()) << "the photo was saved while the question showed";
+    EXPECT_TRUE(asksToQuit()) << "the photo was saved while the question showed";
     EXPECT_FALSE(sees(qtTrId("save_completed")));
     tap("Cancel");
     EXPECT_TRUE(sees(qtTrId("save_completed")));
@@ -148,7 +149,7 @@ TEST_F(Question, AQuestionThatShowedIsThereAgainAfterTheQuitQuestionIsCancelled)
             // The window manager asks again when the user closes the window again.
             closeWindow();
             closeWindow();
-            ASSERT_TRUE(asks());
+            ASSERT_TRUE(asksToQuit());
             refuse();
             ASSERT_TRUE(asks()) << "the question of the request";
         }
@@ -162,7 +163,7 @@ TEST_F(Question, AQuestionThatShowedIsThereAgainAfterTheQuitQuestionIsCancelled)
     tap("pickerBtn");
     EXPECT_TRUE(quitsForReal([this] {
         stage().window().close();
-        ASSERT_TRUE(asks());
+        ASSERT_TRUE(asksToQuit());
         tap("OK");
     }));
 }
@@ -175,7 +176,7 @@ TEST_F(Question, AToastThatShowedWhenTheQuestionCameShowsOnceItIsAnswered) {
     tap("Copy picture");
     ASSERT_TRUE(sees(qtTrId("picture_copied")));
     closeWindow();
-    ASSERT_TRUE(asks());
+    ASSERT_TRUE(asksToQuit());
     EXPECT_FALSE(sees(qtTrId("picture_copied")));
     wait(3000);
     back();
@@ -199,7 +200,7 @@ TEST_F(Question, TheRatingWaitsForTheToastThatTheQuestionHeldBack) {
     wait(500);
     ASSERT_TRUE(sees(qtTrId("save_completed")));
     closeWindow();
-    ASSERT_TRUE(asks());
+    ASSERT_TRUE(asksToQuit());
     EXPECT_FALSE(sees("ratePanel"));
     tap("Cancel");
     EXPECT_TRUE(sees(qtTrId("save_completed")));
@@ -214,7 +215,7 @@ TEST_F(Question, TypingNotYetDoneIsWorkAndCancelGoesBackToIt) {
     tap("Text");
     reach("txt");
     closeWindow();
-    EXPECT_FALSE(sees(qtTrId("unsaved_changes"))) << "nothing was typed";
+    EXPECT_FALSE(sees(qtTrId("quit_unsaved_changes"))) << "nothing was typed";
     EXPECT_TRUE(device().hasQuit);
 
     device().hasQuit = false;
@@ -227,7 +228,7 @@ TEST_F(Question, TypingNotYetDoneIsWorkAndCancelGoesBackToIt) {
     tap("Write");
     tap("Edit text");
     closeWindow();
-    EXPECT_TRUE(asks()) << "the written text";
+    EXPECT_TRUE(asksToQuit()) << "the written text";
     tap("Cancel");
     write("!");
     EXPECT_EQ(typed(), "Hello world!");

@@ -13,7 +13,8 @@ class Unsaved : public EditorJourney {
 protected:
     static constexpr QRgb grey = 0x606060;
 
-    bool asks() const { return sees(qtTrId("unsaved_changes")); }
+    /// Whether the question about unsaved work shows, as it reads when the window is closed or otherwise.
+    bool asks() const { return sees(qtTrId("unsaved_changes")) || sees(qtTrId("quit_unsaved_changes")); }
 
     void openEditedPhoto() {
         openPhoto(flat({800, 600}, grey));
@@ -362,7 +363,7 @@ TEST_F(UnsavedOnline, AnUploadKeepsThePhotoUntilTheNextChange) {
     settle();
     back();
     back();
-    EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+    EXPECT_FALSE(sees(qtTrId("quit_unsaved_changes")));
     EXPECT_TRUE(device().hasQuit);
 
     device().hasQuit = false;
@@ -370,6 +371,6 @@ TEST_F(UnsavedOnline, AnUploadKeepsThePhotoUntilTheNextChange) {
     history().addHistoryAction(Image::transparent({40, 60}), "Cleared");
     back();
     back();
-    EXPECT_TRUE(sees(qtTrId("unsaved_changes")));
+    EXPECT_TRUE(sees(qtTrId("quit_unsaved_changes")));
     EXPECT_FALSE(device().hasQuit);
 }
