@@ -249,13 +249,14 @@ void NewSmartPhone::onInvoke(const QStringList& arguments) {
 }
 
 void NewSmartPhone::openHandedOver(const QString& path) {
-    // An upload that has been asked for must take the picture that was showing then.
-    if (m_saveMenu.isStartingUpload()) {
+    // An upload that has been asked for must take the picture that was showing then, and the user who is asked
+    // whether to quit answers that first: Cancel lets the picture in, OK ends the app.
+    if (m_saveMenu.isStartingUpload() || m_unsavedWork.asksBeforeLeaving()) {
         m_waitingHandOver.start(100, [this, path] { openHandedOver(path); });
         return;
     }
-    // These are about what is being left. The newest request takes over from every question, which would otherwise
-    // come back after the picture's own and ask about work that may be gone by then.
+    // These are about the picture that is being left. The newest request takes over from every question about it,
+    // which would otherwise come back after the picture's own and ask about work that may be gone by then.
     m_generalConfirmationPanel.cancelEveryQuestion();
     m_keyboardPanel.cancelbutton_clickHandler();
     if (m_loginPanel)

@@ -47,6 +47,8 @@ public:
     /// Leaving the app also drops an edit that a tool shows and that has not been applied, and a wording typed and not
     /// yet confirmed. The back key steps out of either first, which drops it anyway; closing the window does not.
     void askBeforeDropping(Dropped what, std::function<void()> drop) override;
+    /// The question whether to quit shows, or waits beneath another.
+    bool asksBeforeLeaving() const { return m_asksBeforeLeaving; }
 
 private:
     void ask(const QString& question, std::function<void()> drop, bool isLeaving = false);

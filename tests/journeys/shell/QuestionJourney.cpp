@@ -168,6 +168,35 @@ TEST_F(Question, AQuestionThatShowedIsThereAgainAfterTheQuitQuestionIsCancelled)
     }));
 }
 
+// A photo that another app hands over while the user is asked whether to quit waits for the answer: Cancel lets it in,
+// with its own question about the work that it replaces, and OK quits without it.
+TEST_F(Question, APhotoHandedOverMeanwhileWaitsForTheAnswerToQuit) {
+    const QString handed = putInGallery(flat({300, 200}, 0x2060C0), "handed.png");
+    const auto handOver = [&] {
+        emit device().invoke({"zolvani://imagepath=" + handed});
+        settle();
+        wait(500);
+    };
+    openEditedPhoto();
+    closeWindow();
+    handOver();
+    ASSERT_TRUE(asksToQuit()) << "the question that was asked first";
+    tap("Cancel");
+    wait(500);
+    ASSERT_TRUE(asks()) << "the handed-over photo's own question";
+    tap("OK");
+    EXPECT_TRUE(eventually([this] { return history().readedBitmapData().width() == 300; }));
+    EXPECT_FALSE(device().hasQuit);
+
+    applyEdits({"Contrast"});
+    EXPECT_TRUE(quitsForReal([&] {
+        stage().window().close();
+        handOver();
+        ASSERT_TRUE(asksToQuit());
+        tap("OK");
+    }));
+}
+
 // Copying the picture leaves it unsaved, and the toast that says so shows when the window is closed.
 TEST_F(Question, AToastThatShowedWhenTheQuestionCameShowsOnceItIsAnswered) {
     openEditedPhoto();
