@@ -14,7 +14,8 @@ NewSmartPhone::NewSmartPhone(Device& device, Stage& stage)
     : m_device(device), m_stage(stage),
       m_settings(device.store("zvData"), DeviceFacts::read(device), device.profile().languages) {
     connect(&m_stage, &Stage::backKey, this, &NewSmartPhone::onBackKey);
-    connect(&m_stage, &Stage::questionBackKey, this, &NewSmartPhone::onBackKey);
+    // A question lies in front of every other screen, so it is the one that the back key closes, whatever is going on.
+    connect(&m_stage, &Stage::questionBackKey, &m_generalConfirmationPanel, &GeneralConfirmationPanel::cancel);
     m_stage.window().installEventFilter(this);
     if (!device.profile().isIOS())
         connect(&m_device, &Device::invoke, this, &NewSmartPhone::onInvoke);
@@ -212,10 +213,7 @@ bool NewSmartPhone::eventFilter(QObject* watched, QEvent* event) {
 void NewSmartPhone::onBackKey() {
     if (m_saveMenu.isStartingUpload())
         return;
-    // A question lies in front of every other screen, so it is the one that the back key closes.
-    if (m_stage.showsQuestion())
-        m_generalConfirmationPanel.cancel();
-    else if (m_ratePanel.isOpen())
+    if (m_ratePanel.isOpen())
         m_ratePanel.closeIt();
     else if (m_tavinnePanel.isOpen())
         m_tavinnePanel.closeIt();

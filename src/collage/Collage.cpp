@@ -47,8 +47,13 @@ void Collage::Categories_changeHandler(int row) {
     openTool(*m_categories.at(row).tool);
 }
 
+// The photo's callout stands in front of the panels and the top menu, so it is what one press closes first.
 void Collage::back() {
-    m_panels.isToolOpen() ? stepBack() : m_topMenu.backButton_clickHandler();
+    PhotoOptionsMenu& callout = *m_photoGrid.photoOptionsMenu();
+    if (callout.isOpen())
+        callout.closeButtonBar();
+    else
+        m_panels.isToolOpen() ? stepBack() : m_topMenu.backButton_clickHandler();
 }
 
 void Collage::openSettingsContainer(SettingsPanel panel) {

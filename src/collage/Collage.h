@@ -30,7 +30,8 @@ public:
 
     QList<ThumbLabelEntry> categories() const;
     Q_INVOKABLE void Categories_changeHandler(int row);
-    /// The back key: a step back while a tool is open, and home otherwise.
+    /// The back key: closes the photo's callout when it is open, else a step back while a tool is open, and home
+    /// otherwise.
     void back();
 
     /// Runs `drop` at once, or once the user has agreed to lose the photos that it leaves out, as many as given.

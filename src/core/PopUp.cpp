@@ -16,7 +16,9 @@ void PopUp::open() {
             m_shield->stackAfter(front);
         return;
     }
-    m_shield = new InputShield(layer);
+    auto* shield = new InputShield(layer);
+    shield->setBackKey([this] { back(); });
+    m_shield = shield;
     m_shield->setSize(layer->size());
     // The front pop-up holds the keyboard, so that nothing is typed into a field beneath it.
     m_shield->setFlag(QQuickItem::ItemIsFocusScope);

@@ -20,6 +20,9 @@ public:
     /// Safe to call from one of the view's own handlers. Hold a pop-up that is dropped on closing in a `LaterPtr`.
     void close();
     bool isOpen() const { return !m_shield.isNull(); }
+    /// The back key, while this pop-up is the front one of the top or the device layer. The application's own pop-ups
+    /// lie beneath those, and it gives them the key in its own order.
+    virtual void back() { close(); }
 
 signals:
     void opened();

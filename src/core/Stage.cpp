@@ -1,5 +1,6 @@
 #include "core/Stage.h"
 
+#include "core/BackKeyTarget.h"
 #include "core/EngineSingleton.h"
 #include "core/InputShield.h"
 #include "platform/DeviceProfile.h"
@@ -29,13 +30,26 @@ Item* place(QQuickItem* parent, const QRectF& area) {
     return item;
 }
 
-/// The pop-up that shows in front of the others of its layer.
-QQuickItem* frontShieldOf(const QQuickItem& layer) {
+/// The item of the layer that shows in front of the others that `is` holds for.
+template <typename Predicate>
+QQuickItem* frontOf(const QQuickItem& layer, Predicate is) {
     QList<QQuickItem*> items = layer.childItems();
     std::ranges::stable_sort(items, {}, &QQuickItem::z);
-    const auto front = std::find_if(items.rbegin(), items.rend(),
-                                    [](const QQuickItem* item) { return qobject_cast<const InputShield*>(item); });
+    const auto front = std::find_if(items.rbegin(), items.rend(), is);
     return front == items.rend() ? nullptr : *front;
+}
+
+/// The pop-up that shows in front of the others of its layer.
+QQuickItem* frontShieldOf(const QQuickItem& layer) {
+    return frontOf(layer, [](const QQuickItem* item) { return qobject_cast<const InputShield*>(item); });
+}
+
+BackKeyTarget* frontBackKeyTargetOf(const QQuickItem& layer) {
+    QQuickItem* front = frontOf(layer, [](QQuickItem* item) {
+        const auto* target = dynamic_cast<const BackKeyTarget*>(item);
+        return target && item->isVisible() && target->takesBackKey();
+    });
+    return dynamic_cast<BackKeyTarget*>(front);
 }
 
 } // namespace
@@ -148,13 +162,25 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     // A held key must not step back through every screen and out of the application.
     if (key->isAutoRepeat())
         return true;
-    if (showsQuestion())
-        emit questionBackKey();
-    else if (showsDeviceScreen())
-        emit deviceBackKey();
-    else
-        emit backKey();
+    giveBackKey();
     return true;
+}
+
+// One press goes to one thing, the front one: a question, then a device's screen, then a help screen or a callout,
+// and only then the application's own order.
+void Stage::giveBackKey() {
+    if (showsQuestion()) {
+        emit questionBackKey();
+        return;
+    }
+    for (const Layer front : {Layer::Device, Layer::Top}) {
+        if (BackKeyTarget* target = frontBackKeyTargetOf(*layer(front))) {
+            target->backKey();
+            return;
+        }
+    }
+    if (!showsDeviceScreen())
+        emit backKey();
 }
 
 void Stage::fitToWindow() {

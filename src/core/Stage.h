@@ -66,10 +66,8 @@ public:
     void focusFrontPopUp();
 
 signals:
-    /// The back key, meant for the application.
+    /// The back key, meant for the application: nothing in front of its pop-ups and views takes it.
     void backKey();
-    /// The back key while one of the device's own screens shows.
-    void deviceBackKey();
     /// The back key while a question shows. It is meant for the application too, but not for what waits beneath the
     /// question, even a device's screen.
     void questionBackKey();
@@ -82,6 +80,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void giveBackKey();
     void fitToWindow();
 
     const QSize m_screenSize;

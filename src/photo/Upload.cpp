@@ -92,6 +92,7 @@ void Upload::startAndroidNativeItemForAdd(const QString& path, const std::functi
 
 void Upload::beginPick() {
     m_pick = std::make_unique<QObject>();
+    m_isCameraOfPicker = false;
 }
 
 StatusReply Upload::replyTo(Handler handler) {
@@ -151,17 +152,27 @@ void Upload::openIosPicker() {
 }
 
 void Upload::onAndroidAnswer(const StatusEvent& answer) {
+    const bool isCameraOfPicker = std::exchange(m_isCameraOfPicker, false);
     closeActivity();
     m_services.device.gallery().closeGallery();
     if (answer.isOk())
         openPickedText(answer.level);
     else if (answer.code == Status::camera)
-        after(m_pick.get(), pickerLeavingMs, [this] { browseNative(Source::Camera); });
+        after(m_pick.get(), pickerLeavingMs, [this] { openCameraOfPicker(&Upload::browseNative); });
+    else if (isCameraOfPicker && answer.isCancel())
+        after(m_pick.get(), pickerLeavingMs, [this] { browseNative(Source::Gallery); });
     else
         answer.isError() ? fail() : cancel();
 }
 
+// The camera was chosen in the picker, so going back from it goes back to the picker.
+void Upload::openCameraOfPicker(void (Upload::*browse)(Source)) {
+    (this->*browse)(Source::Camera);
+    m_isCameraOfPicker = m_isOpenedActivity;
+}
+
 void Upload::onImagePickedNativeIOS(const StatusEvent& answer) {
+    const bool isCameraOfPicker = std::exchange(m_isCameraOfPicker, false);
     closeActivity();
     const bool isUnsupported = answer.code == Status::notSupported;
     if (answer.isOk()) {
@@ -171,7 +182,9 @@ void Upload::onImagePickedNativeIOS(const StatusEvent& answer) {
         else
             end(handOff([&] { return Image::fromQImage(answer.image); }));
     } else if (answer.code == Status::camera) {
-        browseNativeIOS(Source::Camera);
+        openCameraOfPicker(&Upload::browseNativeIOS);
+    } else if (isCameraOfPicker && answer.isCancel()) {
+        after(m_pick.get(), pickerLeavingMs, [this] { browseNativeIOS(Source::Gallery); });
     } else if (m_source == Source::Camera && (isUnsupported || answer.isError())) {
         openCameraUi();
     } else if (answer.isError()) {

@@ -65,6 +65,7 @@ private:
     void closeActivity();
     void openAndroidPicker(Source source);
     void openIosPicker();
+    void openCameraOfPicker(void (Upload::*browse)(Source));
 
     void onAndroidAnswer(const StatusEvent& answer);
     void onImagePickedNativeIOS(const StatusEvent& answer);
@@ -94,6 +95,7 @@ private:
     /// Owns whatever the running pick waits for.
     std::unique_ptr<QObject> m_pick;
     bool m_isOpenedActivity = false;
+    bool m_isCameraOfPicker = false;
     Source m_source = Source::Gallery;
     /// The source that analytics is told.
     Source m_trackType = Source::Gallery;

@@ -18,6 +18,7 @@ class PhotoOptionsMenu : public QObject {
 public:
     PhotoOptionsMenu(const Services& services, PhotoGrid& grid);
 
+    bool isOpen() const { return m_isOpen; }
     void toggle() { m_isOpen ? closeButtonBar() : openButtonBar(); }
     /// Also calls off an opening that is due.
     void closeButtonBar();

@@ -28,7 +28,6 @@ void CalloutLayer::close() {
 void CalloutLayer::componentComplete() {
     FloatingLayer::componentComplete();
     connect(&stageOf(*this), &Stage::covered, this, &CalloutLayer::close);
-    connect(&stageOf(*this), &Stage::backKey, this, &CalloutLayer::close);
 }
 
 void CalloutLayer::mousePressEvent(QMouseEvent* event) {

@@ -12,8 +12,7 @@ class DeviceScreen : public PopUp {
     Q_PROPERTY(bool isWorking MEMBER m_isWorking NOTIFY isWorkingChanged)
 
 public:
-    /// The back key.
-    Q_INVOKABLE virtual void back() { cancel(); }
+    Q_INVOKABLE void back() override { cancel(); }
     /// Too late once the screen is working on its answer.
     Q_INVOKABLE void cancel();
 

@@ -2,10 +2,10 @@
 
 #include "desktop/screens/DeviceScreen.h"
 
-/// Owns the device's open screens, and gives the back key to the front one.
+/// Owns the device's open screens. The stage gives the back key to the front one.
 class ScreenStack : public QObject {
 public:
-    explicit ScreenStack(Stage& stage);
+    explicit ScreenStack(Stage& stage) : m_stage(stage) {}
 
     /// Opens a screen over the others; `arguments` follow the stage in its constructor.
     template <typename Screen, typename... Arguments>
@@ -24,7 +24,5 @@ public:
     }
 
 private:
-    void back() const;
-
     Stage& m_stage;
 };

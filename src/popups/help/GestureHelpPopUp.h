@@ -3,7 +3,8 @@
 #include "core/PopUp.h"
 #include "core/ViewState.h"
 
-/// Lays a help screen over everything until the first touch. One that is asked for meanwhile takes its turn after it.
+/// Lays a help screen over everything until the first touch or the back key. One that is asked for meanwhile takes its
+/// turn after it.
 class GestureHelpPopUp : public PopUp {
     Q_OBJECT
     QML_ELEMENT
@@ -15,6 +16,7 @@ public:
 
     void setGesture(GestureHelp kind);
     Q_INVOKABLE void dismiss();
+    void back() override { dismiss(); }
 
 private:
     void showNext();

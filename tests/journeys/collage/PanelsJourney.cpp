@@ -300,6 +300,28 @@ TEST_F(CollagePanels, TheHelpScreensLeadFromTheEmptyCollageToTheCallout) {
     EXPECT_TRUE(showsFingerOverTheSelectedCell());
 }
 
+// One press closes the front thing alone: a help, then the callout that it explains; only then the collage goes.
+TEST_F(CollagePanels, TheBackKeyClosesTheHelpThenTheCalloutThenGoesHome) {
+    showsHelp = true;
+    openCollage(desktop());
+    ASSERT_TRUE(sees("Fill your collage"));
+    back();
+    EXPECT_FALSE(sees("gestureHelp"));
+    EXPECT_TRUE(canTouch("Layouts"));
+
+    tapCanvas(topLeft);
+    pickPhotos(*this, {"quarters.png", "green.png"});
+    ASSERT_TRUE(sees("Arrange your photos"));
+    back();
+    EXPECT_FALSE(sees("gestureHelp"));
+    EXPECT_TRUE(canTouch("photoEditorButton"));
+    back();
+    EXPECT_FALSE(sees("photoOptionsMenu"));
+    EXPECT_TRUE(canTouch("Layouts"));
+    back();
+    EXPECT_TRUE(canTouch("Collage Maker"));
+}
+
 // Wherever the selected cell is, and however the canvas is fitted, the finger stands over it.
 TEST_F(CollagePanels, TheCollageHelpsFingerStandsOverTheSelectedCell) {
     showsHelp = true;

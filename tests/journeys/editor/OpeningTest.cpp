@@ -99,6 +99,30 @@ TEST_F(Opening, ACancelledIosPickShowsThePhotoAgain) {
     EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(0x20, 0x60, 0xA0));
 }
 
+// The camera is chosen in the picker and comes over it, so going back from the camera leads back to the picker.
+TEST_F(Opening, BackFromTheCameraOfThePickerLeadsToThePickerAndThenOut) {
+    for (DeviceProfile profile : {desktop(), DeviceProfile::ios()}) {
+        SCOPED_TRACE(profile.isIOS() ? "iOS" : "Android");
+        profile.cameraPicture = putInGallery(flat({400, 300}, 0x2060C0), "scene.png");
+        start(profile);
+        openPhoto(flat({800, 600}, 0x606060));
+        tap("pickerBtn");
+        tap("deviceCamera");
+        ASSERT_TRUE(canTouch("deviceShutter"));
+        back();
+        EXPECT_TRUE(canTouch("deviceGallery"));
+        back();
+        EXPECT_FALSE(sees("deviceGallery"));
+        EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(0x60, 0x60, 0x60));
+
+        tap("pickerBtn");
+        tap("deviceCamera");
+        tap("deviceShutter");
+        settle();
+        EXPECT_THAT(shownAt(0.5, 0.5), ColourNear(0x20, 0x60, 0xC0));
+    }
+}
+
 TEST_F(Opening, AHandedOverPhotoEndsTheOpenToolAndItsChange) {
     openPhoto(flat({800, 600}, 0x606060));
     tap("Touch Up");

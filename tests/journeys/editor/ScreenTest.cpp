@@ -42,6 +42,21 @@ TEST_F(Screen, BackFromAPanelDropsTheEditAndStaysInTheTool) {
     EXPECT_TRUE(sees("Brightness"));
 }
 
+// A callout lies in front of the tool that opened it, so one press closes the callout alone.
+TEST_F(Screen, BackClosesAnOpenCalloutAloneAndThenStepsBackInTheTool) {
+    openPhoto(greyPhoto());
+    applyEdits({"Brightness"});
+    tap("Edit");
+    tap("History");
+    ASSERT_TRUE(canTouch("historyIlist"));
+    back();
+    EXPECT_FALSE(sees("historyIlist"));
+    EXPECT_TRUE(canTouch("Brightness"));
+    back();
+    EXPECT_FALSE(canTouch("Brightness"));
+    EXPECT_TRUE(canTouch("shareButton"));
+}
+
 TEST_F(Screen, BackInTheMiddleOfATransitionEndsInAWholeLayout) {
     openPhoto(greyPhoto());
     const QImage atCategories = screenshot();

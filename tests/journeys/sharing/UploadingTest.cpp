@@ -1,6 +1,9 @@
 #include "photo/History.h"
 #include "support/OnlineJourney.h"
 
+#include <QCloseEvent>
+#include <QQuickWindow>
+
 using testing::AllOf;
 
 namespace {
@@ -217,6 +220,26 @@ TEST_P(Uploading, NothingInterruptsItsStartAndALateOutcomeLeavesTheNextUploadAlo
     wait(10'000);
     EXPECT_TRUE(warns(noConnection));
     EXPECT_TRUE(sees("progressPanel"));
+}
+
+// Nothing else takes input while an upload starts, but a question that comes then does, the back key too.
+TEST_P(Uploading, AQuestionThatComesWhileItStartsIsCancelledByTheBackKey) {
+    back();
+    back();
+    tap("Edit");
+    tap("Brightness");
+    tap("Apply");
+    back();
+    tapUploadRow();
+    logInAsAlice();
+    answerWith({.isSilent = true});
+    submitTitle("First");
+    QCloseEvent close;
+    QCoreApplication::sendEvent(&stage().window(), &close);
+    ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+    back();
+    EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+    EXPECT_FALSE(device().hasQuit);
 }
 
 TEST_P(Uploading, AForgottenPasswordIsReportedSentOnlyWhenItWas) {

@@ -320,6 +320,8 @@ TEST_F(Unsaved, LeavingTheAppAsksWhileTheCollageHoldsAnUnsavedPhoto) {
     tap(grid.area().topLeft() + QPointF(392, 392) * grid.zoom());
     pickPhotos(*this, {"red.png"});
     ASSERT_TRUE(comesToSee("photoOptionsMenu"));
+    back();
+    ASSERT_FALSE(sees("photoOptionsMenu"));
     leave();
     ASSERT_TRUE(asks());
     tap("Cancel");

@@ -52,6 +52,21 @@ TEST_P(ToolHelp, ShowsOnceWithEveryLabelInTheClear) {
     EXPECT_FALSE(sees("gestureHelp"));
 }
 
+// The help lies in front of the tool, so the back key closes the help alone, and the next press is the tool's.
+TEST_P(ToolHelp, TheBackKeyClosesItAndLeavesTheToolAsItWas) {
+    showsHelp = true;
+    walkThere();
+    ASSERT_TRUE(sees(qtTrId(GetParam().title)));
+    const Image before = preview();
+    back();
+    EXPECT_FALSE(sees("gestureHelp"));
+    EXPECT_EQ(preview(), before);
+    EXPECT_TRUE(canTouch("Apply"));
+    const QImage tool = screenshot();
+    back();
+    EXPECT_NE(screenshot(), tool) << "the next press steps back in the tool";
+}
+
 TEST_F(ToolJourney, TheEffectsHelpsBigStarPointsAtTheChosenEffectsStar) {
     showsHelp = true;
     openPhoto(quarters({620, 465}));
