@@ -236,9 +236,9 @@ TEST_P(Uploading, AQuestionThatComesWhileItStartsIsCancelledByTheBackKey) {
     submitTitle("First");
     QCloseEvent close;
     QCoreApplication::sendEvent(&stage().window(), &close);
-    ASSERT_TRUE(asksInFront(qtTrId("unsaved_changes")));
+    ASSERT_TRUE(asksInFront(qtTrId("quit_unsaved_changes")));
     back();
-    EXPECT_FALSE(sees(qtTrId("unsaved_changes")));
+    EXPECT_FALSE(sees(qtTrId("quit_unsaved_changes")));
     EXPECT_FALSE(device().hasQuit);
 }
 
