@@ -125,27 +125,35 @@ bool endsWithAnyOf(const QString& text, qsizetype at, std::initializer_list<QStr
 }
 
 /// What a reader of Japanese holds against a line that ends between two phrases at `at`: an adverb parted from its
-/// verb (既に / 使用されています), a modifier from its noun (ストアの / ページ, 新しい / パスワード).
+/// verb (既に / 使用されています), an object from its verb (写真を / コピーするか), a modifier from its noun (ストアの
+/// / ページ, 新しい / パスワード, 選んだ / エフェクト), two nouns that a particle joins (ブラシと / 消しゴム).
 int japaneseFaultAt(const QString& text, qsizetype at) {
     if (at <= 0 || at >= text.size())
         return 0;
     if (endsWithAnyOf(text, at, {u"既に", u"すでに", u"すぐに", u"まだ", u"必ず", u"もう一度", u"再度"}))
         return 1;
+    // An object leads into its verb: 写真を / コピーする.
+    if (text[at - 1] == u'を')
+        return 1;
     const QChar before = text[at - 1];
     const QChar next = text[at];
-    const bool word = next.script() == QChar::Script_Han || next.script() == QChar::Script_Katakana;
-    return word && QStringView(u"のいなるう").contains(before) ? 1 : 0;
+    const auto isNoun = [](QChar c) { return c.script() == QChar::Script_Han || c.script() == QChar::Script_Katakana; };
+    // A noun joined to the next by と, か or や: ブラシと / 消しゴム, タイトルか / タグ.
+    if (isNoun(next) && at > 1 && isNoun(text[at - 2]) && QStringView(u"とかや").contains(before))
+        return 1;
+    return isNoun(next) && QStringView(u"のいなるうただ").contains(before) ? 1 : 0;
 }
 
 /// What a reader of Chinese holds against a line that ends at `at`: a word that leads into the count after it (其中 /
-/// 一個或多個), a verb parted from its object, which a demonstrative begins (開啟 / 這張相片).
+/// 一個或多個), a verb parted from its object, which a demonstrative or 其中 begins (開啟 / 這張相片, 讀取 /
+/// 其中一部分).
 int chineseFaultAt(const QString& text, qsizetype at) {
     if (at <= 0 || at >= text.size())
         return 0;
     if (endsWithAnyOf(text, at, {u"其中"}))
         return 3;
     const QChar before = text[at - 1];
-    const bool object = QStringView(u"這那此該").contains(text[at]);
+    const bool object = QStringView(u"這那此該").contains(text[at]) || QStringView(text).sliced(at).startsWith(u"其中");
     return object && before.script() == QChar::Script_Han && !QStringView(u"中時的了著過").contains(before) ? 2 : 0;
 }
 
@@ -211,29 +219,55 @@ QStringList linesBetween(const QString& text, const std::vector<qsizetype>& ends
     return lines;
 }
 
+/// What a Chinese or Japanese setting costs: what its places break, its lines, its faults, its stubs, the pauses that
+/// it misses and the room that its lines but the last leave.
+using IdeographCost = std::tuple<int, int, int, int, int, double>;
+
+/// The cost of a setting that costs `before` and goes on with the line from `from` to `to`, `used` wide.
+IdeographCost withLine(const IdeographCost& before, const std::vector<Place>& places, qsizetype end, qsizetype from,
+                       qsizetype to, double used, double width) {
+    const auto& [breaks, lines, costs, stubs, pauses, room] = before;
+    const Place place = to < end ? places[size_t(to)] : Place{0, 0, true, true};
+    return IdeographCost{breaks + place.breaks,
+                         lines + 1,
+                         costs + place.costs,
+                         stubs + (to == end && from > 0 && used < width / 3 ? 1 : 0),
+                         pauses + (place.pause ? 0 : 1),
+                         room + (to < end ? (width - used) * (width - used) : 0)};
+}
+
+/// The faults of a Chinese or Japanese setting, as one measure: a place that breaks a word outweighs a line more,
+/// where the phrases run onto one that a setting parting no more words saves, and that all the faults between words,
+/// and those a stub.
+double faultsOf(const IdeographCost& cost) {
+    return std::get<0>(cost) * 10'000.0 + std::get<1>(cost) * 100.0 + std::get<2>(cost) +
+           (std::get<3>(cost) > 0 ? 0.5 : 0);
+}
+
+/// The cost of the lines that end at `ends`.
+IdeographCost costOf(const QString& text, const std::vector<Place>& places, const std::vector<qsizetype>& ends,
+                     const QFont& font, double width) {
+    IdeographCost cost{0, 0, 0, 0, 0, 0};
+    qsizetype from = 0;
+    for (const qsizetype to : ends) {
+        cost = withLine(cost, places, text.size(), from, to, widthOf(text.mid(from, to - from).trimmed(), font), width);
+        from = to;
+    }
+    return cost;
+}
+
 /// The phrase setting, unless it has a fault that a setting of no more lines mends: then, of all the ways to break
 /// the paragraph into lines no wider than `width`, the one that breaks least, then the one with fewest lines, then the
 /// one with the fewest faults, then the one whose last line is not a stub of under a third of the width after a full
 /// one (此電子郵件地址 / 已有人使用。 rather than 此電子郵件地址已有人 / 使用。), and of those the one that looks best:
-/// that ends its lines where a reader pauses, and whose lines but the last come closest to the width.
+/// that ends its lines where a reader pauses, and whose lines but the last come closest to the width. It leaves the
+/// phrase setting only for one of no more lines whose faults weigh less.
 QStringList cheapestLines(const QString& text, const std::vector<Place>& places, const QFont& font, double width) {
     const qsizetype end = text.size();
-    // What the places break, the lines, the faults, the stubs, the pauses missed, the room.
-    using Cost = std::tuple<int, int, int, int, int, double>;
-    constexpr Cost unreached{std::numeric_limits<int>::max(), 0, 0, 0, 0, 0};
-    std::vector<Cost> best(size_t(end) + 1, unreached);
+    constexpr IdeographCost unreached{std::numeric_limits<int>::max(), 0, 0, 0, 0, 0};
+    std::vector<IdeographCost> best(size_t(end) + 1, unreached);
     std::vector<qsizetype> lineStart(size_t(end) + 1, 0);
     best[0] = {0, 0, 0, 0, 0, 0};
-    const auto lineCost = [&](const Cost& before, qsizetype from, qsizetype to, double used) {
-        const auto& [breaks, lines, costs, stubs, pauses, room] = before;
-        const Place place = to < end ? places[size_t(to)] : Place{0, 0, true, true};
-        return Cost{breaks + place.breaks,
-                    lines + 1,
-                    costs + place.costs,
-                    stubs + (to == end && from > 0 && used < width / 3 ? 1 : 0),
-                    pauses + (place.pause ? 0 : 1),
-                    room + (to < end ? (width - used) * (width - used) : 0)};
-    };
     for (qsizetype from = 0; from < end; ++from) {
         if (best[size_t(from)] == unreached || text[from].isLowSurrogate())
             continue;
@@ -243,25 +277,16 @@ QStringList cheapestLines(const QString& text, const std::vector<Place>& places,
             const double used = widthOf(text.mid(from, to - from).trimmed(), font);
             if (used > width && to > from + 1)
                 break;
-            const Cost cost = lineCost(best[size_t(from)], from, to, used);
+            const IdeographCost cost = withLine(best[size_t(from)], places, end, from, to, used, width);
             if (cost < best[size_t(to)]) {
                 best[size_t(to)] = cost;
                 lineStart[size_t(to)] = from;
             }
         }
     }
-    // The phrase setting's own faults: the setting leaves it only for one with fewer.
     const std::vector<qsizetype> plain = phraseFill(text, places, font, width);
-    Cost plainCost{0, 0, 0, 0, 0, 0};
-    qsizetype from = 0;
-    for (const qsizetype to : plain) {
-        plainCost = lineCost(plainCost, from, to, widthOf(text.mid(from, to - from).trimmed(), font));
-        from = to;
-    }
-    const auto faults = [](const Cost& cost) {
-        return std::tuple(std::get<0>(cost), std::get<1>(cost), std::get<2>(cost), std::get<3>(cost));
-    };
-    if (faults(plainCost) <= faults(best[size_t(end)]))
+    const IdeographCost plainCost = costOf(text, places, plain, font, width);
+    if (faultsOf(plainCost) <= faultsOf(best[size_t(end)]))
         return linesBetween(text, plain);
     std::vector<qsizetype> ends;
     for (qsizetype to = end; to > 0; to = lineStart[size_t(to)])
@@ -278,6 +303,33 @@ QStringList ideographLines(const QString& marked, const QFont& font, double widt
     const std::vector<Place> places = placesOf(text, japanese);
     return plain ? linesBetween(shown, phraseFill(shown, places, font, width))
                  : cheapestLines(shown, places, font, width);
+}
+
+/// The faults of the lines of a Chinese or Japanese paragraph from `first` on, and how many of them set it; none if
+/// they set it otherwise.
+std::optional<std::pair<double, qsizetype>> ideographFaults(const QString& marked, const QStringList& lines,
+                                                            qsizetype first, const QFont& font, double width,
+                                                            bool japanese) {
+    const QString text = QString(marked).remove(wordJoiner);
+    const QString shown = QString(text).replace(ellipsis, centredEllipsis);
+    const std::vector<Place> places = placesOf(text, japanese);
+    std::vector<qsizetype> ends;
+    qsizetype from = 0;
+    for (qsizetype i = first; i < lines.size() && from < shown.size(); ++i) {
+        qsizetype to = from + 1;
+        while (to <= shown.size() && linesBetween(shown.mid(from), {to - from}).front() != lines[i])
+            ++to;
+        if (to > shown.size())
+            return std::nullopt;
+        // Of places that only spaces part, the line ends at the last.
+        while (to < shown.size() && linesBetween(shown.mid(from), {to + 1 - from}).front() == lines[i])
+            ++to;
+        ends.push_back(to);
+        from = to;
+    }
+    if (from != shown.size())
+        return std::nullopt;
+    return std::pair{faultsOf(costOf(shown, places, ends, font, width)), qsizetype(ends.size())};
 }
 
 /// A list of words from the table of a language's typesetting, `typesetting/LOCALE.txt` among the assets: each line
@@ -663,6 +715,19 @@ bool partsAHeldPhrase(const QString& shown, qsizetype at, const QString& locale)
     });
 }
 
+/// Whether the words after the place `at` begin one of the Korean phrases that hold together, so that a word before
+/// it that leads into the next leads into the whole phrase, which the break keeps whole: 이미 사용 중인 / 이메일
+/// 주소입니다 rather than 이미 사용 중인 이메일 / 주소입니다.
+bool leadsIntoAHeldKoreanPhrase(const QString& shown, qsizetype at, const QString& locale) {
+    if (locale != u"ko_KR")
+        return false;
+    const QStringList after = wordsAround(shown, at, 4).second;
+    return std::ranges::any_of(wordsOf(locale, u"phrases"), [&](const QString& phrase) {
+        const QStringList words = phrase.split(u'+');
+        return words.size() <= after.size() && std::ranges::equal(words, after.first(words.size()));
+    });
+}
+
 /// Whether a line that ends at the space before `at` parts a Korean object from the verb after it: 강도를 / 조절하거나.
 /// A typesetter allows it where nothing better fits, as after 주소를 in 올바른 이메일 주소를 / 입력하세요.
 bool partsAKoreanObject(const QString& shown, qsizetype at, const QString& locale) {
@@ -757,66 +822,42 @@ bool isKoreanPredicate(const QString& line) {
     return !word.isEmpty() && QStringView(u"다요까죠오").contains(word.back());
 }
 
-/// The lines of the plain fill, unless it has a fault that a typesetter names and a setting of no more lines, at the
-/// places where the wrapping may break them, has fewer: then the one whose faults weigh least, and of those the one
-/// that looks best. Evenness alone never moves a break from the plain fill. `filled` is the plain fill.
-QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont& font, double width,
-                         const QString& locale) {
-    // A line ends at a space or where a token parts, or after a hyphen with a word of three letters on either side,
-    // or where the plain fill ends one, which may part the syllables of Korean or a word wider than the line.
-    std::vector<qsizetype> places{0};
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.laidOut);
-    const auto letters = [&](qsizetype from, int step) {
-        int count = 0;
-        for (qsizetype i = from; i >= 0 && i < text.shown.size() && text.shown[i].isLetter(); i += step)
-            ++count;
-        return count;
-    };
-    const auto atAGap = [&](qsizetype at) {
-        const QChar before = at < text.laidOut.size() ? text.laidOut[at - 1] : u' ';
-        return before.isSpace() || before == zeroWidthSpace ||
-               (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3);
-    };
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        if (at > places.back() && atAGap(at))
-            places.push_back(at);
-    places.insert(places.end(), filled.ends.begin(), filled.ends.end());
-    places.push_back(text.laidOut.size());
-    std::ranges::sort(places);
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    const auto lineOf = [&](size_t from, size_t to) {
-        return text.shown.mid(places[from], places[to] - places[from]).remove(wordJoiner).trimmed();
-    };
-    const auto partsAToken = [&](size_t at) {
-        return at > 0 && at + 1 < places.size() && text.laidOut[places[at] - 1] == zeroWidthSpace;
-    };
-    // What a line's end costs, whatever the line before it.
-    std::vector<double> endCost(places.size(), 0);
-    for (size_t at = 1; at + 1 < places.size(); ++at) {
-        const QChar before = text.laidOut[places[at] - 1];
-        if (!atAGap(places[at]))
-            endCost[at] = demerits::partedWord;
-        else if (before == zeroWidthSpace)
-            endCost[at] = demerits::partedToken;
-        else if (before == u'-')
-            endCost[at] = demerits::hyphen;
-        else if (before.isSpace() && partsWhatLeadsOn(text.shown, places[at], locale))
-            endCost[at] = isOneLetterWord(text.shown, places[at], locale) ? demerits::oneLetter : demerits::stranded;
-        else if (before.isSpace() && partsAHeldPhrase(text.shown, places[at], locale))
-            endCost[at] = demerits::stranded;
-        else if (before.isSpace() && beginsASentenceAlone(text.shown, places[at]))
-            endCost[at] = demerits::loneWord;
-        else if (before.isSpace() &&
-                 (partsANounPhrase(text.shown, places[at], locale) ||
-                  partsAKoreanObject(text.shown, places[at], locale) || leadsLoosely(text.shown, places[at], locale)))
-            endCost[at] = demerits::partedPhrase;
-    }
-    // The faults and the looks of a line from one place to another.
+/// A paragraph of a spaced language as a typesetter weighs it: the places where its lines may end, at a space or where
+/// a token parts, after a hyphen with a word of three letters on either side, or where the plain fill ends one, which
+/// may part the syllables of Korean or a word wider than the line; and the faults and the looks of a line from one
+/// place to another.
+class SpacedParagraph {
+public:
+    /// The faults and the looks of a line or a setting.
     struct Weight {
         double faults = 0;
         double looks = 0;
     };
-    const auto weightOf = [&](size_t from, size_t to) -> std::optional<Weight> {
+
+    SpacedParagraph(const Prepared& text, const Filled& filled, const QFont& font, double width, const QString& locale)
+        : text(text), font(font), width(width), locale(locale) {
+        places.push_back(0);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text.laidOut);
+        for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
+            if (at > places.back() && atAGap(at))
+                places.push_back(at);
+        places.insert(places.end(), filled.ends.begin(), filled.ends.end());
+        places.push_back(text.laidOut.size());
+        std::ranges::sort(places);
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        endCost.resize(places.size(), 0);
+        for (size_t at = 1; at + 1 < places.size(); ++at)
+            endCost[at] = faultAtEnd(places[at]);
+    }
+
+    size_t size() const { return places.size(); }
+
+    QString lineOf(size_t from, size_t to) const {
+        return text.shown.mid(places[from], places[to] - places[from]).remove(wordJoiner).trimmed();
+    }
+
+    /// The line from one place to another, unless it is wider than the line and more than one word.
+    std::optional<Weight> weightOf(size_t from, size_t to) const {
         const QString line = lineOf(from, to);
         const double used = widthOf(line, font);
         if (used > width && to > from + 1)
@@ -834,7 +875,100 @@ QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont
             weight.looks += looks::loneWord * std::clamp(1 - used / width, 0.0, 1.0);
         }
         return weight;
-    };
+    }
+
+    /// The places where `lines`, from the first, end, as far as they set this paragraph; none if they set it
+    /// otherwise.
+    std::optional<std::vector<size_t>> endsOf(const QStringList& lines, qsizetype first) const {
+        std::vector<size_t> ends;
+        size_t from = 0;
+        for (qsizetype i = first; i < lines.size() && from + 1 < places.size(); ++i) {
+            size_t to = from + 1;
+            while (to < places.size() && lineOf(from, to) != lines[i])
+                ++to;
+            if (to == places.size())
+                return std::nullopt;
+            // Of places that only spaces part, the line ends at the last.
+            while (to + 1 < places.size() && lineOf(from, to + 1) == lines[i])
+                ++to;
+            ends.push_back(to);
+            from = to;
+        }
+        if (from + 1 != places.size())
+            return std::nullopt;
+        return ends;
+    }
+
+    /// The faults of the lines that end at `ends`.
+    double faultsOf(const std::vector<size_t>& ends) const {
+        double faults = 0;
+        size_t from = 0;
+        for (const size_t to : ends) {
+            const std::optional<Weight> line = weightOf(from, to);
+            faults += line ? line->faults : demerits::partedWord;
+            from = to;
+        }
+        return faults;
+    }
+
+private:
+    int letters(qsizetype from, int step) const {
+        int count = 0;
+        for (qsizetype i = from; i >= 0 && i < text.shown.size() && text.shown[i].isLetter(); i += step)
+            ++count;
+        return count;
+    }
+
+    bool atAGap(qsizetype at) const {
+        const QChar before = at < text.laidOut.size() ? text.laidOut[at - 1] : u' ';
+        return before.isSpace() || before == zeroWidthSpace ||
+               (before == u'-' && letters(at - 2, -1) >= 3 && letters(at, 1) >= 3);
+    }
+
+    bool partsAToken(size_t at) const {
+        return at > 0 && at + 1 < places.size() && text.laidOut[places[at] - 1] == zeroWidthSpace;
+    }
+
+    /// What a line's end at the place `at` costs, whatever the line before it.
+    double faultAtEnd(qsizetype at) const {
+        const QChar before = text.laidOut[at - 1];
+        if (!atAGap(at))
+            return demerits::partedWord;
+        if (before == zeroWidthSpace)
+            return demerits::partedToken;
+        if (before == u'-')
+            return demerits::hyphen;
+        if (!before.isSpace())
+            return 0;
+        if (partsWhatLeadsOn(text.shown, at, locale))
+            return isOneLetterWord(text.shown, at, locale)              ? demerits::oneLetter
+                   : leadsIntoAHeldKoreanPhrase(text.shown, at, locale) ? demerits::partedPhrase
+                                                                        : demerits::stranded;
+        if (partsAHeldPhrase(text.shown, at, locale))
+            return demerits::stranded;
+        if (beginsASentenceAlone(text.shown, at))
+            return demerits::loneWord;
+        if (partsANounPhrase(text.shown, at, locale) || partsAKoreanObject(text.shown, at, locale) ||
+            leadsLoosely(text.shown, at, locale))
+            return demerits::partedPhrase;
+        return 0;
+    }
+
+    const Prepared& text;
+    const QFont& font;
+    double width;
+    const QString& locale;
+    std::vector<qsizetype> places;
+    std::vector<double> endCost;
+};
+
+/// The lines of the plain fill, unless it has a fault that a typesetter names and a setting of no more lines, at the
+/// places where the wrapping may break them, has fewer: then the one whose faults weigh least, and of those the one
+/// that looks best. Evenness alone never moves a break from the plain fill. `filled` is the plain fill.
+QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont& font, double width,
+                         const QString& locale) {
+    const SpacedParagraph paragraph(text, filled, font, width, locale);
+    using Weight = SpacedParagraph::Weight;
     // The fewest lines that reach each place, and the best setting with as many: fewest faults, then best looks.
     struct Reach {
         qsizetype lines = std::numeric_limits<qsizetype>::max();
@@ -849,13 +983,13 @@ QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont
             return a.weight.faults < b.weight.faults;
         return a.weight.looks < b.weight.looks - same;
     };
-    std::vector<Reach> best(places.size());
+    std::vector<Reach> best(paragraph.size());
     best[0] = {0, {}, 0};
-    for (size_t from = 0; from + 1 < places.size(); ++from) {
+    for (size_t from = 0; from + 1 < paragraph.size(); ++from) {
         if (best[from].lines == std::numeric_limits<qsizetype>::max())
             continue;
-        for (size_t to = from + 1; to < places.size(); ++to) {
-            const std::optional<Weight> line = weightOf(from, to);
+        for (size_t to = from + 1; to < paragraph.size(); ++to) {
+            const std::optional<Weight> line = paragraph.weightOf(from, to);
             if (!line)
                 break;
             const Reach reach{best[from].lines + 1,
@@ -868,21 +1002,12 @@ QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont
     if (best.back().lines > filled.lines.size())
         return {};
     // The plain fill's own faults: the setting leaves it only for one with fewer.
-    double plainFaults = 0;
-    size_t from = 0;
-    for (const qsizetype end : filled.ends) {
-        const auto to = size_t(std::ranges::find(places, end) - places.begin());
-        const std::optional<Weight> line = to < places.size() ? weightOf(from, to) : std::nullopt;
-        if (!line)
-            return {};
-        plainFaults += line->faults;
-        from = to;
-    }
-    if (plainFaults <= best.back().weight.faults + 1e-9)
+    const std::optional<std::vector<size_t>> plain = paragraph.endsOf(filled.lines, 0);
+    if (!plain || paragraph.faultsOf(*plain) <= best.back().weight.faults + 1e-9)
         return filled.lines;
     QStringList lines;
-    for (size_t to = places.size() - 1; to > 0; to = best[to].lineStart)
-        lines.prepend(lineOf(best[to].lineStart, to));
+    for (size_t to = paragraph.size() - 1; to > 0; to = best[to].lineStart)
+        lines.prepend(paragraph.lineOf(best[to].lineStart, to));
     return lines;
 }
 
@@ -926,6 +1051,32 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width) {
 
 QString heldName(QString name) {
     return name.replace(u' ', QChar::Nbsp);
+}
+
+double lineFaults(const QString& text, const QStringList& lines, const QFont& font, double width) {
+    const QString locale = Texts::locale();
+    double faults = 0;
+    qsizetype first = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        if (paragraph.isEmpty()) {
+            ++first;
+            continue;
+        }
+        std::optional<std::pair<double, qsizetype>> set;
+        if (isIdeographic(locale)) {
+            set = ideographFaults(paragraph, lines, first, font, width, locale == u"ja_JP");
+        } else {
+            const auto [prepared, filled] = plainFill(paragraph, font, width, locale);
+            const SpacedParagraph weighed(prepared, filled, font, width, locale);
+            if (const auto ends = weighed.endsOf(lines, first))
+                set = std::pair{weighed.faultsOf(*ends), qsizetype(ends->size())};
+        }
+        if (!set)
+            return std::numeric_limits<double>::infinity();
+        faults += set->first;
+        first += set->second;
+    }
+    return first == lines.size() ? faults : std::numeric_limits<double>::infinity();
 }
 
 QStringList plainLines(const QString& text, const QFont& font, double width) {

@@ -19,6 +19,12 @@ QStringList wrappedLines(const QString& text, const QFont& font, double width);
 /// `wrappedLines` never sets more lines than these, and leaves them only to mend a fault.
 QStringList plainLines(const QString& text, const QFont& font, double width);
 
+/// What a typesetter of the language holds against `lines`, a setting of `text` in that font and width: the demerits
+/// of the faults that the language's tables and rules name, as `wrappedLines` weighs them when it leaves the plain
+/// fill for a setting whose faults weigh less. In Chinese and Japanese a word parted outweighs every fault between
+/// words. Lines that do not set `text` weigh without end.
+double lineFaults(const QString& text, const QStringList& lines, const QFont& font, double width);
+
 /// A name that the app puts into a sentence, a person's or an account's, with no-break spaces between its words, so
 /// that the lines of the sentence hold it whole where a line can, and part it only between its words.
 QString heldName(QString name);

@@ -1,5 +1,4 @@
 #include "assets/Phrases.h"
-#include "assets/AssetFolder.h"
 #include "assets/Fonts.h"
 #include "assets/TextLines.h"
 #include "assets/Texts.h"
@@ -13,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
@@ -45,8 +45,11 @@ QStringList linesOf(const QString& text, double ems) {
     return wrappedLines(text, interfaceFont(), ems * em);
 }
 
-/// The type of a kind of box, as its label sets it on the screen of a 640 x 1136 phone.
+/// The type of a kind of box, as its label sets it on the screen of a 640 x 1136 phone, in the faces that the app
+/// carries.
 QFont fontOf(const TextBox& box) {
+    static const bool loaded = (Fonts::load(), true);
+    Q_UNUSED(loaded);
     QFont font = Fonts::regular();
     font.setPixelSize(int(box.fontSize));
     font.setWeight(box.medium ? QFont::Medium : QFont::Normal);
@@ -367,107 +370,27 @@ TEST_P(Judges, SetsTheBoxAsATypesetterWould) {
         << "rather than " << GetParam().rather;
 }
 
-/// The words of a line as a reader counts them, without the punctuation around them.
-QStringList wordsOf(const QString& line) {
-    static const QRegularExpression gaps("[\\s\\x{00A0}]+");
-    QStringList words;
-    for (QString word : line.split(gaps, Qt::SkipEmptyParts)) {
-        static const QRegularExpression edges("^[^\\w]+|[^\\w]+$", QRegularExpression::UseUnicodePropertiesOption);
-        word = word.remove(edges).toLower();
-        if (!word.isEmpty())
-            words << word;
-    }
-    return words;
-}
-
-/// Whether a line ends on a word that a typesetter of the language never leaves at a line's end where another setting
-/// helps it: an article, a preposition or a word of one letter.
-bool endsStranded(const QString& line, const QString& locale) {
-    static const QHash<QString, QStringList> stranding{
-        {"en_US", {"the", "to", "of", "in", "on", "at", "by", "for", "with", "from"}},
-        {"de_DE", {"der", "die", "das", "den", "dem", "des", "eine", "zu", "zum", "in", "auf", "aus", "mit", "von"}},
-        {"fr_FR", {"le", "la", "les", "un", "une", "des", "du", "de", "dans", "par", "pour", "sur", "votre"}},
-        {"es_ES", {"el", "la", "los", "las", "un", "una", "del", "de", "en", "con", "por", "para", "tu"}},
-        {"pt_BR", {"os", "as", "um", "uma", "de", "do", "da", "em", "no", "na", "por", "para", "com", "seu"}},
-        {"it_IT", {"il", "lo", "la", "gli", "le", "un", "una", "di", "da", "in", "con", "su", "per", "del", "della"}},
-        {"tr_TR", {"bir", "bu", "en", "ve", "veya"}},
-        {"ru_RU", {"на", "за", "от", "из", "до", "по", "для", "без", "при", "или", "его", "ваш", "свой"}},
-    };
-    const QStringList words = wordsOf(line);
-    if (words.isEmpty() || line.back().isPunct())
-        return false;
-    return (words.back().size() == 1 && words.back().front().isLetter() && locale != u"ko_KR") ||
-           stranding.value(locale).contains(words.back());
-}
-
-/// A list of a language's table of typesetting: its words, or its phrases as lists of words.
-QList<QStringList> listed(const QString& locale, const QString& name) {
-    QFile file(assetFolder().filePath("typesetting/" + locale + ".txt"));
-    QList<QStringList> entries;
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    bool inList = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
-        inList = line.startsWith(name + ":") || (inList && line.startsWith(' '));
-        if (inList)
-            for (const QString& entry : line.section(':', line.startsWith(' ') ? 0 : 1).split(' ', Qt::SkipEmptyParts))
-                entries << entry.split('+');
-    }
-    return entries;
-}
-
-/// The faults that a reader finds in a box's lines: a line that ends on a stranded word, on a word that the language
-/// leads into the next, after a hyphen or inside a phrase that holds together, or before a word that completes the one
-/// before it, and a short word alone on a line of several.
-int faultsIn(const QStringList& lines, const QString& locale, const TextBox& box) {
-    const QList<QStringList> phrases = listed(locale, "phrases");
-    const QList<QStringList> leading = listed(locale, "leads") + listed(locale, "loose");
-    const QList<QStringList> completing = listed(locale, "completes");
-    const QList<QStringList> endings = listed(locale, "endings");
-    int faults = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringList words = wordsOf(lines[i]);
-        const bool predicate = locale == u"ko_KR" && i + 1 == lines.size();
-        if (lines.size() > 1 && words.size() == 1 && !predicate && widthOf(lines[i], fontOf(box)) < box.width / 2)
-            ++faults;
-        if (i + 1 == lines.size())
-            continue;
-        // A Korean word that ends on no particle or ending leads into the next.
-        const bool leads = !words.isEmpty() && !lines[i].back().isPunct() &&
-                           (leading.contains(QStringList{words.back()}) ||
-                            (locale == u"ko_KR" && !endings.contains(QStringList{QString(words.back().back())})));
-        faults += endsStranded(lines[i], locale) || leads || lines[i].endsWith('-') ? 1 : 0;
-        const QStringList next = wordsOf(lines[i + 1]);
-        faults += !next.isEmpty() && completing.contains(QStringList{next.front()}) ? 1 : 0;
-        for (const QStringList& phrase : phrases)
-            for (qsizetype split = 1; split < phrase.size(); ++split)
-                if (words.size() >= split && next.size() >= phrase.size() - split &&
-                    words.mid(words.size() - split) == phrase.first(split) &&
-                    next.first(phrase.size() - split) == phrase.mid(split))
-                    ++faults;
-    }
-    return faults;
-}
-
-// Over every box of every language, the setting takes no more lines than the plain fill, and no locale more than it
-// set before the plain fill became the rule; a Chinese or a Japanese box differs from its plain fill only to break
-// better, and a box of a spaced language only where it has fewer faults than its plain fill.
+// Over every box of every language, the setting takes no more lines than the plain fill, no locale more than it set
+// before the plain fill became the rule, and a box differs from its plain fill only where that mends a fault that the
+// language names: where the faults of its setting, as its tables and rules weigh them, are fewer than the plain fill's.
 TEST(Lines, NeverWorseThanThePlainFill) {
     const QHash<QString, int> linesBefore{{"en_US", 128}, {"es_ES", 140}, {"fr_FR", 143}, {"de_DE", 148},
                                           {"pt_BR", 135}, {"it_IT", 138}, {"tr_TR", 137}, {"ru_RU", 144},
                                           {"zh_TW", 104}, {"ja_JP", 138}, {"ko_KR", 124}};
     for (const QString& locale : Texts::locales()) {
         Texts::install(locale);
-        const bool spaced = locale != u"ja_JP" && locale != u"zh_TW";
         int lineCount = 0;
         for (const Shown& text : everyShownText()) {
+            const QFont font = fontOf(text.box);
             const QStringList lines = linesIn(text.box, text.message);
-            const QStringList plain = plainLines(text.message, fontOf(text.box), text.box.width);
+            const QStringList plain = plainLines(text.message, font, text.box.width);
             const QString where = locale + " " + text.where(lines) + ", plainly " + plain.join(" / ");
             lineCount += int(lines.size());
             EXPECT_LE(lines.size(), plain.size()) << qPrintable(where);
-            if (spaced && lines != plain) {
-                EXPECT_LE(faultsIn(lines, locale, text.box), faultsIn(plain, locale, text.box)) << qPrintable(where);
+            const double faults = lineFaults(text.message, lines, font, text.box.width);
+            ASSERT_LT(faults, std::numeric_limits<double>::infinity()) << qPrintable(where);
+            if (lines != plain) {
+                EXPECT_LT(faults, lineFaults(text.message, plain, font, text.box.width)) << qPrintable(where);
             }
         }
         EXPECT_LE(lineCount, linesBefore.value(locale)) << qPrintable(locale);
