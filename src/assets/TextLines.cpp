@@ -430,10 +430,10 @@ struct Prepared {
 
 /// The paragraph with a no-break space where a line may not break at a space: before a dash, which never begins a
 /// line, after a number before the word that it counts, in Russian after a short preposition or conjunction and inside
-/// эл. почты, and in Turkish inside ya da. A token is held whole by word joiners, and when `partTokens` is set the
-/// places where it may break hold a zero-width space instead; a slash between two words outside a token, as in
-/// 확대/축소, holds them with a word joiner.
-Prepared prepared(const QString& paragraph, const QString& locale, bool partTokens) {
+/// эл. почты, unless `freeNames` is set and a name follows, and in Turkish inside ya da. A token is held whole by word
+/// joiners, and when `partTokens` is set the places where it may break hold a zero-width space instead; a slash between
+/// two words outside a token, as in 확대/축소, holds them with a word joiner.
+Prepared prepared(const QString& paragraph, const QString& locale, bool partTokens, bool freeNames) {
     const bool russian = locale == u"ru_RU";
     const bool turkish = locale == u"tr_TR";
     const auto tokens = tokensIn(paragraph);
@@ -444,6 +444,12 @@ Prepared prepared(const QString& paragraph, const QString& locale, bool partToke
             if (i > token.first && (i < token.second || (i == token.second && !paragraph[i].isSpace())))
                 return token;
         return std::pair<qsizetype, qsizetype>(-1, -1);
+    };
+    // Whether a name that the app put into the sentence begins at `i`.
+    const auto beginsAName = [&](qsizetype i) {
+        return std::ranges::any_of(tokens, [&](const auto& token) {
+            return token.first == i && QStringView(paragraph).sliced(i, token.second - i).contains(QChar::Nbsp);
+        });
     };
     Prepared text;
     for (qsizetype i = 0; i < paragraph.size(); ++i) {
@@ -459,7 +465,8 @@ Prepared prepared(const QString& paragraph, const QString& locale, bool partToke
         const bool holds =
             paragraph[i] == u' ' && i > 0 && i + 1 < paragraph.size() &&
             (isDash(paragraph[i + 1]) || countsTheNext(paragraph, i - 1, i + 1) ||
-             (russian && (leadsIntoTheNext(paragraph, i - 1) || isAbbreviation(paragraph, i - 1, i + 1))) ||
+             (russian && ((leadsIntoTheNext(paragraph, i - 1) && !(freeNames && beginsAName(i + 1))) ||
+                          isAbbreviation(paragraph, i - 1, i + 1))) ||
              (turkish && (isQuestionParticle(paragraph, i + 1) || beginsAConjunction(paragraph, i - 1, i + 1))));
         text.laidOut += holds ? QChar(QChar::Nbsp) : paragraph[i];
         text.shown += paragraph[i];
@@ -1011,13 +1018,16 @@ QStringList typesetLines(const Prepared& text, const Filled& filled, const QFont
     return lines;
 }
 
-/// The plain fill of a paragraph, and the text laid out for it: a token parts only where no line holds it.
+/// The plain fill of a paragraph, and the text laid out for it: a token parts only where no line holds it, and a name
+/// lets go of the short word before it that would hold it when no line holds both.
 std::pair<Prepared, Filled> plainFill(const QString& paragraph, const QFont& font, double width,
                                       const QString& locale) {
-    Prepared text = prepared(paragraph, locale, false);
+    Prepared text = prepared(paragraph, locale, false, false);
     Filled filled = anyLines(text, font, width);
-    if (filled.partsToken) {
-        text = prepared(paragraph, locale, true);
+    for (const bool partTokens : {false, true}) {
+        if (!filled.partsToken)
+            break;
+        text = prepared(paragraph, locale, partTokens, true);
         filled = anyLines(text, font, width);
     }
     return {text, filled};
