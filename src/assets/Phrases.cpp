@@ -44,7 +44,7 @@ constexpr std::u32string_view adverbs[] = {U"もう一度"};
 /// Chinese characters after which a phrase ends, the particles, and those with which one begins: prepositions,
 /// conjunctions, adverbs, negations and demonstratives.
 constexpr std::u32string_view endPhrases = U"的了著過嗎呢吧";
-constexpr std::u32string_view beginPhrases = U"在從到把被給對向往或和與及並而但即就才也都還再不無沒未這那每該";
+constexpr std::u32string_view beginPhrases = U"在從到把被給對向往或和與及並而但即就才也都還再不無沒未這那每該其";
 /// Those before a measure word: 這張, 每個.
 constexpr std::u32string_view demonstratives = U"這那每該哪此";
 /// Numerals written as characters, which count as digits do before a measure word: 一個, 兩張, 多張.

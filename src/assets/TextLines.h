@@ -4,19 +4,27 @@
 #include <QStringList>
 
 /// The lines into which a label of that font and width breaks `text`, as it shows them: "\n" begins a new line, and no
-/// line is wider than `width` unless one word alone is. Japanese texts of the installed bundle end a line between two
-/// phrases where they can, else between the words of a phrase, else wherever the rules of Japanese line breaking allow,
-/// never leave a letter alone, and of the settings with fewest lines take the one that breaks after 、 or 。 most.
-/// Chinese ones take fewest lines, then break between words and after a comma, a stop or a postposition where they
-/// can, keep a number, in digits or in characters, with what it counts, and end on two letters at least; the ellipsis
-/// of both is the centred one of their script. Other texts take as many lines as the plain fill, never before a dash,
-/// in Russian never after a one-letter word or не, and in Turkish never before the question particle mi; of those
-/// settings they take the one with the fewest demerits, where a word parted from the one that it leads into or that
-/// completes it weighs most, one word alone on a line less, and uneven lines least. A token that no space parts, such
-/// as an e-mail address, a file's name, a path or a link, breaks only if no line holds it, after a dot, a hyphen, an
-/// underscore or a slash or before the @.
+/// line is wider than `width` unless one word alone is. Each paragraph is set as its plain fill (`plainLines`) unless
+/// that has a fault that a typesetter of the language names, a word stranded at a line's end, parted from what
+/// completes it or from the phrase that it belongs to, a short word alone on a line, a name or a token parted, a
+/// Chinese or Japanese word parted or an adverb or a verb parted from what follows it; then as the setting of no more
+/// lines whose faults weigh least, and of those the most even. The words and phrases that each language holds together
+/// are data, in `typesetting/LOCALE.txt` among the assets. A token that no space parts, such as an e-mail address, a
+/// file's name, a path or a link, and a `heldName`, breaks only if no line holds it, between its parts; the ellipsis of
+/// Chinese and Japanese is the centred one of their script.
 QStringList wrappedLines(const QString& text, const QFont& font, double width);
 
 /// The lines of the plain fill of `text`: each as full as the width allows, broken where a wrapping text item breaks
-/// it, with the same words held together. `wrappedLines` never sets more lines than these, nor worse ones.
+/// it, with the same words held together; in Chinese and Japanese, its phrases as full as each line holds them.
+/// `wrappedLines` never sets more lines than these, and leaves them only to mend a fault.
 QStringList plainLines(const QString& text, const QFont& font, double width);
+
+/// What a typesetter of the language holds against `lines`, a setting of `text` in that font and width: the demerits
+/// of the faults that the language's tables and rules name, as `wrappedLines` weighs them when it leaves the plain
+/// fill for a setting whose faults weigh less. In Chinese and Japanese a word parted outweighs every fault between
+/// words. Lines that do not set `text` weigh without end.
+double lineFaults(const QString& text, const QStringList& lines, const QFont& font, double width);
+
+/// A name that the app puts into a sentence, a person's or an account's, with no-break spaces between its words, so
+/// that the lines of the sentence hold it whole where a line can, and part it only between its words.
+QString heldName(QString name);

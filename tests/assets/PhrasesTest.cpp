@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace {
 
@@ -44,8 +45,11 @@ QStringList linesOf(const QString& text, double ems) {
     return wrappedLines(text, interfaceFont(), ems * em);
 }
 
-/// The type of a kind of box, as its label sets it on the screen of a 640 x 1136 phone.
+/// The type of a kind of box, as its label sets it on the screen of a 640 x 1136 phone, in the faces that the app
+/// carries.
 QFont fontOf(const TextBox& box) {
+    static const bool loaded = (Fonts::load(), true);
+    Q_UNUSED(loaded);
     QFont font = Fonts::regular();
     font.setPixelSize(int(box.fontSize));
     font.setWeight(box.medium ? QFont::Medium : QFont::Normal);
@@ -69,7 +73,7 @@ struct Shown {
 std::vector<Shown> everyShownText() {
     const QHash<QString, QStringList> samples{
         {"an_email_has_been_sent_to", {"alexandra.konstantinopoulou@example.com"}},
-        {"device_consent_question", {"Alexandra Konstantinopoulou"}},
+        {"device_consent_question", {heldName("Alexandra Konstantinopoulou")}},
         {"device_no_photos_hint", {"/home/alexandra/Pictures"}},
         {"picture_saved_as", {"Zolvani_20240320_140537-2.jpg", "Pictures"}},
     };
@@ -127,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"ja_JP",
                  "device_consent_question",
                  &TextBoxes::promptQuestion,
-                 "Alexandra / Konstantinopoulou として / Zolvani にログインしますか？",
-                 {"Alexandra Konstantinopoulou"}},
+                 "Alexandra Konstantinopoulou / として Zolvani に / ログインしますか？",
+                 {heldName("Alexandra Konstantinopoulou")}},
         Wrapping{"ja_JP",
                  "picture_saved_as",
                  &TextBoxes::toast,
@@ -142,14 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"/home/alexandra/Pictures"}},
         Wrapping{"zh_TW", "username_min_chars", &TextBoxes::toast, "使用者名稱至少需要 / 5 個字元。"},
         Wrapping{"zh_TW", "invalid_email", &TextBoxes::toast, "請輸入有效的 / 電子郵件地址。"},
-        Wrapping{"zh_TW", "help_collage_editor", &TextBoxes::helpPointer, "在編輯器中開啟 / 這張相片"},
+        Wrapping{"zh_TW", "help_collage_editor", &TextBoxes::helpPointer, "在編輯器中 / 開啟這張相片"},
         Wrapping{"ko_KR", "help_collage_swap", &TextBoxes::helpSmallGesture,
                  "선택한 사진을 / 드래그해 옮기고, / 다른 칸에 놓으면 / 서로 바뀝니다"},
         Wrapping{"ko_KR",
                  "device_consent_question",
                  &TextBoxes::promptQuestion,
                  "Alexandra / Konstantinopoulou(으)로 / Zolvani에 로그인할까요?",
-                 {"Alexandra Konstantinopoulou"}},
+                 {heldName("Alexandra Konstantinopoulou")}},
         Wrapping{"ko_KR", "help_pinch", &TextBoxes::helpGesture, "두 손가락이나 마우스 휠로 / 확대/축소하세요"},
         Wrapping{"tr_TR", "rate_enjoying", &TextBoxes::rateHeading, "Uygulamayı beğendin mi?"},
         Wrapping{"tr_TR", "help_pinch", &TextBoxes::helpGesture,
@@ -189,36 +193,37 @@ struct Setting {
 class Sets : public testing::TestWithParam<Setting> {};
 
 // Short words, numbers and conjunctions of two words hold to their neighbours; a slash between two words is no path's,
-// and a path does not break after its leading slash nor a file's name before its last part; of as many lines, a
-// setting avoids parting words from those that they lead into (an article or a possessive from its noun, "to" from its
-// verb, a Korean noun or modifier from the noun after it) or from those that complete them (set up, mot de passe, a
-// Turkish postposition) before it avoids one short word alone on a line, and that before uneven lines; a German
-// particle before "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese breaks between phrases
-// before it parts a compound or a measure word from its noun, and of as many lines does not end on a stub.
+// and a path does not break after its leading slash nor a file's name before its last part; where the plain fill has
+// a fault, a setting of as many lines avoids parting words from those that they lead into (an article from its noun,
+// "to" from its verb, a Korean noun or modifier from the noun after it, a Korean object from its verb) or from those
+// that complete them (set up, mot de passe, a Turkish postposition) before it avoids one short word alone on a line;
+// where it has none, as in the code that we / sent you, the plain fill stands however uneven. A German particle before
+// "und" leads into nothing, nor a Russian pronoun before a preposition. Chinese breaks between phrases before it parts
+// a compound or a measure word from its noun, keeps a verb with its object, and does not end on a stub.
 INSTANTIATE_TEST_SUITE_P(
     Typesetting, Sets,
     testing::Values(
         Setting{"ru_RU", "Мы отправили новую ссылку на адрес для входа", &TextBoxes::toast,
-                "Мы отправили / новую ссылку / на адрес для входа"},
+                "Мы отправили новую / ссылку на адрес / для входа"},
         Setting{"ru_RU", "Выберите фото из альбома или сделайте его без вспышки", &TextBoxes::toast,
                 "Выберите фото / из альбома или сделайте / его без вспышки"},
         Setting{"ru_RU", "Имя должно содержать не менее 12 символов.", &TextBoxes::help,
                 "Имя должно содержать / не менее 12 символов."},
         Setting{"de_DE", "Der Name braucht mindestens 8 Zeichen.", &TextBoxes::question,
-                "Der Name / braucht mindestens / 8 Zeichen."},
+                "Der Name braucht / mindestens / 8 Zeichen."},
         Setting{"fr_FR", "Copiez-en dans /home/alexandra/Images", &TextBoxes::question,
                 "Copiez-en / dans /home/ / alexandra/Images"},
         Setting{"en_US", "The code that we sent you has 12 digits.", &TextBoxes::helpPointer,
-                "The code / that we sent you / has 12 digits."},
+                "The code that we / sent you has / 12 digits."},
         Setting{"ko_KR", "손가락 두 개로 사진을 확대/축소하세요", &TextBoxes::toast,
-                "손가락 두 개로 사진을 / 확대/축소하세요"},
+                "손가락 두 개로 / 사진을 확대/축소하세요"},
         Setting{"tr_TR", "Bir fotoğraf seçmek için dokun ya da kaydır", &TextBoxes::helpWidePointer,
                 "Bir fotoğraf seçmek için / dokun ya da kaydır"},
-        Setting{"zh_TW", "請在相簿中選取這張圖片", &TextBoxes::helpPointer, "請在相簿中選取 / 這張圖片"},
+        Setting{"zh_TW", "請在相簿中選取這張圖片", &TextBoxes::helpPointer, "請在相簿中 / 選取這張圖片"},
         Setting{"en_US", "Kept as Holiday_20240101_120000-3.jpg", &TextBoxes::toast,
-                "Kept as Holiday_ / 20240101_120000-3.jpg"},
+                "Kept as Holiday_20240101_ / 120000-3.jpg"},
         Setting{"en_US", "Drag a sticker over the photo to where you want it", &TextBoxes::help,
-                "Drag a sticker over the photo / to where you want it"},
+                "Drag a sticker over the photo to where / you want it"},
         Setting{"es_ES", "Toca la foto dos veces para verla entera", &TextBoxes::toast,
                 "Toca la foto dos veces / para verla entera"},
         Setting{"zh_TW", "請輸入有效的電子郵件地址", &TextBoxes::question, "請輸入有效的 / 電子郵件地址"},
@@ -226,11 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"zh_TW", "這台裝置尚未設定相機權限。", &TextBoxes::toast, "這台裝置尚未設定 / 相機權限。"},
         Setting{"en_US", "Please check your camera settings.", &TextBoxes::toast,
                 "Please check / your camera settings."},
-        Setting{"en_US", "Do you want to leave the album?", &TextBoxes::question, "Do you want / to leave the album?"},
+        Setting{"en_US", "Do you want to leave the album?", &TextBoxes::question, "Do you want to leave / the album?"},
         Setting{"en_US", "No printer is set up on this phone.", &TextBoxes::toast,
                 "No printer is set up / on this phone."},
         Setting{"es_ES", "Tu nombre de usuario es muy corto.", &TextBoxes::toast,
-                "Tu nombre de usuario / es muy corto."},
+                "Tu nombre de usuario es / muy corto."},
         Setting{"fr_FR", "Le nom ou le mot de passe est faux.", &TextBoxes::toast,
                 "Le nom ou le mot de passe / est faux."},
         Setting{"de_DE", "Gib deinen neuen Namen ein und wir speichern ihn gleich.", &TextBoxes::loginHint,
@@ -244,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
         Setting{"ru_RU", "Пароль должен содержать не менее 8 букв.", &TextBoxes::toast,
                 "Пароль должен / содержать / не менее 8 букв."},
         Setting{"ru_RU", "Сдвигайте рамку двумя пальцами или стрелками", &TextBoxes::helpGesture,
-                "Сдвигайте рамку / двумя пальцами или стрелками"},
+                "Сдвигайте рамку двумя пальцами / или стрелками"},
         Setting{"ru_RU", "Скопируйте их в другую папку.", &TextBoxes::toast, "Скопируйте их / в другую папку."}));
 
 TEST_P(Sets, AsATypesetterSetsThem) {
@@ -260,6 +265,7 @@ struct Judgement {
     /// Separated by " / ".
     std::string wanted;
     std::string rather;
+    std::vector<QString> arguments = {};
 
     friend void PrintTo(const Judgement& judgement, std::ostream* out) {
         *out << judgement.locale << ' ' << judgement.key << ' ' << (TextBoxes().*judgement.box).kind.toStdString();
@@ -297,75 +303,146 @@ INSTANTIATE_TEST_SUITE_P(
                               "콜라주의 모든 사진, / 텍스트, 스티커를 / 지울까요?",
                               "콜라주의 모든 / 사진, 텍스트, / 스티커를 지울까요?"},
                     Judgement{"zh_TW", "one_or_more_character_is_not_supported", &TextBoxes::toast,
-                              "此字型不支援其中 / 一個或多個字元。", "此字型不支援其中一個 / 或多個字元。"},
+                              "此字型不支援 / 其中一個或多個字元。", "此字型不支援其中 / 一個或多個字元。"},
                     Judgement{"zh_TW", "please_give_us_permission_to_access", &TextBoxes::toast,
                               "請在「設定」中 / 允許取用你的相片。", "請在「設定」中允許取用 / 你的相片。"}));
+
+// The plain fill stands unless a typesetter of the language names a fault in it, and evenness alone moves no break: a
+// noun written as two words, a verb and what completes it and a set phrase hold together, a possessive may end an
+// English line, a name that the app puts into a sentence stays whole where a line holds it, a Korean object stays
+// with its verb where a clause ends before it, and Chinese and Japanese keep an adverb or a verb with what follows it.
+INSTANTIATE_TEST_SUITE_P(
+    PlainFill, Judges,
+    testing::Values(Judgement{"en_US", "help_brush_size", &TextBoxes::helpNarrowPointer, "Set / the brush size",
+                              "Set the brush / size"},
+                    Judgement{"ko_KR", "help_brush_size", &TextBoxes::helpNarrowPointer, "브러시 크기 / 조절",
+                              "브러시 / 크기 조절"},
+                    Judgement{"en_US", "unsaved_changes", &TextBoxes::question, "Discard your / unsaved changes?",
+                              "Discard your unsaved / changes?"},
+                    Judgement{"es_ES", "facebook_not_available", &TextBoxes::toast,
+                              "Facebook / no está disponible / en este momento.",
+                              "Facebook no está / disponible / en este momento."},
+                    Judgement{"tr_TR", "are_you_sure_cancel", &TextBoxes::question,
+                              "Değişiklikler / kaydedilmeden / kolaja dönülsün mü?",
+                              "Değişiklikler / kaydedilmeden kolaja / dönülsün mü?"},
+                    Judgement{"en_US", "one_or_more_character_is_not_supported", &TextBoxes::toast,
+                              "This font lacks one or more / of your characters.",
+                              "This font lacks one / or more of your characters."},
+                    Judgement{"tr_TR", "please_check_your_internet_connection", &TextBoxes::toast,
+                              "Lütfen internet bağlantını / kontrol et.", "Lütfen internet / bağlantını kontrol et."},
+                    Judgement{"it_IT", "help_pinch", &TextBoxes::helpGesture,
+                              "Usa due dita o la rotellina del mouse / per lo zoom",
+                              "Usa due dita o la rotellina / del mouse per lo zoom"},
+                    Judgement{"en_US",
+                              "device_consent_question",
+                              &TextBoxes::promptQuestion,
+                              "Log in to Zolvani as / Alexandra Konstantinopoulou?",
+                              "Log in to Zolvani as Alexandra / Konstantinopoulou?",
+                              {heldName("Alexandra Konstantinopoulou")}},
+                    Judgement{"tr_TR",
+                              "device_consent_question",
+                              &TextBoxes::promptQuestion,
+                              "Zolvani’ye / Alexandra Konstantinopoulou / olarak giriş yapılsın mı?",
+                              "Zolvani’ye Alexandra / Konstantinopoulou olarak / giriş yapılsın mı?",
+                              {heldName("Alexandra Konstantinopoulou")}},
+                    Judgement{"ko_KR", "help_effects", &TextBoxes::help,
+                              "선택한 효과를 다시 탭하면 / 강도를 조절하거나 칠할 수 있습니다",
+                              "선택한 효과를 다시 탭하면 강도를 / 조절하거나 칠할 수 있습니다"},
+                    Judgement{"ja_JP", "email_is_being_used", &TextBoxes::toast,
+                              "このメールアドレスは / 既に使用されています。",
+                              "このメールアドレスは既に / 使用されています。"},
+                    Judgement{"zh_TW", "help_collage_editor", &TextBoxes::helpPointer, "在編輯器中 / 開啟這張相片",
+                              "在編輯器中開啟 / 這張相片"}));
 
 TEST_P(Judges, SetsTheBoxAsATypesetterWould) {
     Texts::install(GetParam().locale);
     const TextBoxes boxes;
     const TextBox& box = boxes.*GetParam().box;
     ASSERT_TRUE(box.keys.contains(GetParam().key)) << "no " << box.kind.toStdString() << " shows it";
-    EXPECT_EQ(linesIn(box, qtTrId(GetParam().key)).join(" / ").toStdString(), GetParam().wanted)
+    QString message = qtTrId(GetParam().key);
+    for (const QString& argument : GetParam().arguments)
+        message = message.arg(argument);
+    EXPECT_EQ(linesIn(box, message).join(" / ").replace(QChar::Nbsp, u' ').toStdString(), GetParam().wanted)
         << "rather than " << GetParam().rather;
 }
 
-/// The words of a line as a reader counts them, without the punctuation around them.
-QStringList wordsOf(const QString& line) {
-    static const QRegularExpression gaps("[\\s\\x{00A0}]+");
-    QStringList words;
-    for (QString word : line.split(gaps, Qt::SkipEmptyParts)) {
-        static const QRegularExpression edges("^[^\\w]+|[^\\w]+$", QRegularExpression::UseUnicodePropertiesOption);
-        word = word.remove(edges).toLower();
-        if (!word.isEmpty())
-            words << word;
+/// A text of our own, how a typesetter of its language sets it in a kind of box, and the setting that the reader
+/// rejects.
+struct Ruling {
+    const char* locale;
+    QString text;
+    const TextBox TextBoxes::*box;
+    /// Separated by " / ".
+    std::string wanted;
+    std::string rather;
+
+    friend void PrintTo(const Ruling& ruling, std::ostream* out) {
+        *out << ruling.locale << ' ' << ruling.text.toStdString();
     }
-    return words;
+};
+
+class Rules : public testing::TestWithParam<Ruling> {};
+
+// The rules on texts that the app does not show: a name held whole where a line holds it, a number with the word that
+// grades it, a phrase that the language holds, no break moved for evenness alone from a plain fill without a fault,
+// and a Chinese or Japanese verb kept with its object.
+INSTANTIATE_TEST_SUITE_P(
+    OwnTexts, Rules,
+    testing::Values(Ruling{"en_US", "Send a copy to " + heldName("Alexandra Konstantinopoulou") + " as well?",
+                           &TextBoxes::promptQuestion, "Send a copy / to Alexandra Konstantinopoulou / as well?",
+                           "Send a copy to Alexandra / Konstantinopoulou as well?"},
+                    Ruling{"en_US", "Each collage holds at most 9 photos and 4 texts.", &TextBoxes::toast,
+                           "Each collage holds at most / 9 photos and 4 texts.",
+                           "Each collage holds at / most 9 photos and 4 texts."},
+                    Ruling{"en_US", "Remove one or more photos from the collage first.", &TextBoxes::toast,
+                           "Remove one or more / photos from the collage / first.",
+                           "Remove one / or more photos / from the collage first."},
+                    Ruling{"en_US", "Photos that you delete stay in the bin for a month.", &TextBoxes::toast,
+                           "Photos that you delete stay / in the bin for a month.",
+                           "Photos that you delete / stay in the bin for a month."},
+                    Ruling{"en_US", "Use the mouse wheel or two fingers to turn the sticker", &TextBoxes::helpGesture,
+                           "Use the mouse wheel or two fingers / to turn the sticker",
+                           "Use the mouse wheel or two / fingers to turn the sticker"},
+                    Ruling{"zh_TW", "請在相簿中刪除這些相片", &TextBoxes::helpPointer, "請在相簿中 / 刪除這些相片",
+                           "請在相簿中刪除 / 這些相片"},
+                    Ruling{"zh_TW", "你可以在設定中開啟這個功能", &TextBoxes::helpPointer,
+                           "你可以在設定中 / 開啟這個功能", "你可以在設定中開啟 / 這個功能"},
+                    Ruling{"ja_JP", "フォルダに写真をコピーしてから開いてください。", &TextBoxes::toast,
+                           "フォルダに / 写真をコピーしてから / 開いてください。",
+                           "フォルダに写真を / コピーしてから / 開いてください。"}));
+
+TEST_P(Rules, SetsATextAsATypesetterWould) {
+    Texts::install(GetParam().locale);
+    const TextBoxes boxes;
+    EXPECT_EQ(linesIn(boxes.*GetParam().box, GetParam().text).join(" / ").replace(QChar::Nbsp, u' ').toStdString(),
+              GetParam().wanted)
+        << "rather than " << GetParam().rather;
 }
 
-/// Whether a line ends on a word that a typesetter of the language never leaves at a line's end where another setting
-/// helps it: an article, a preposition or a word of one letter.
-bool endsStranded(const QString& line, const QString& locale) {
-    static const QHash<QString, QStringList> stranding{
-        {"en_US", {"the", "to", "of", "in", "on", "at", "by", "for", "with", "from", "your"}},
-        {"de_DE", {"der", "die", "das", "den", "dem", "des", "eine", "zu", "zum", "in", "auf", "aus", "mit", "von"}},
-        {"fr_FR", {"le", "la", "les", "un", "une", "des", "du", "de", "dans", "par", "pour", "sur", "votre"}},
-        {"es_ES", {"el", "la", "los", "las", "un", "una", "del", "de", "en", "con", "por", "para", "tu"}},
-        {"pt_BR", {"os", "as", "um", "uma", "de", "do", "da", "em", "no", "na", "por", "para", "com", "seu"}},
-        {"it_IT", {"il", "lo", "la", "gli", "le", "un", "una", "di", "da", "in", "con", "su", "per", "del", "della"}},
-        {"tr_TR", {"bir", "bu", "en", "ve", "veya"}},
-        {"ru_RU", {"на", "за", "от", "из", "до", "по", "для", "без", "при", "или", "его", "ваш", "свой"}},
-    };
-    const QStringList words = wordsOf(line);
-    if (words.isEmpty() || line.back().isPunct())
-        return false;
-    return (words.back().size() == 1 && words.back().front().isLetter() && locale != u"ko_KR") ||
-           stranding.value(locale).contains(words.back());
-}
-
-// Over every box of every language, the setting takes no more lines than the plain fill, ends no more lines on a
-// stranded word, and opens a box with a lone word only where the plain fill leaves one alone too or strands one.
+// Over every box of every language, the setting takes no more lines than the plain fill, no locale more than it set
+// before the plain fill became the rule, and a box differs from its plain fill only where that mends a fault that the
+// language names: where the faults of its setting, as its tables and rules weigh them, are fewer than the plain fill's.
 TEST(Lines, NeverWorseThanThePlainFill) {
+    const QHash<QString, int> linesBefore{{"en_US", 128}, {"es_ES", 140}, {"fr_FR", 143}, {"de_DE", 148},
+                                          {"pt_BR", 135}, {"it_IT", 138}, {"tr_TR", 137}, {"ru_RU", 144},
+                                          {"zh_TW", 104}, {"ja_JP", 138}, {"ko_KR", 124}};
     for (const QString& locale : Texts::locales()) {
         Texts::install(locale);
-        const bool spaced = locale != u"ja_JP" && locale != u"zh_TW";
-        const auto stranded = [&](const QStringList& lines) {
-            return std::count_if(lines.begin(), lines.end() - 1,
-                                 [&](const QString& line) { return endsStranded(line, locale); });
-        };
-        const auto alone = [](const QString& line) { return wordsOf(line).size() == 1; };
+        int lineCount = 0;
         for (const Shown& text : everyShownText()) {
+            const QFont font = fontOf(text.box);
             const QStringList lines = linesIn(text.box, text.message);
-            const QStringList plain = plainLines(text.message, fontOf(text.box), text.box.width);
+            const QStringList plain = plainLines(text.message, font, text.box.width);
             const QString where = locale + " " + text.where(lines) + ", plainly " + plain.join(" / ");
+            lineCount += int(lines.size());
             EXPECT_LE(lines.size(), plain.size()) << qPrintable(where);
-            if (!spaced)
-                continue;
-            EXPECT_LE(stranded(lines), stranded(plain)) << qPrintable(where);
-            if (lines.size() > 1 && alone(lines.front())) {
-                EXPECT_TRUE(std::ranges::any_of(plain, alone) || stranded(plain) > 0) << qPrintable(where);
+            const double faults = lineFaults(text.message, lines, font, text.box.width);
+            ASSERT_LT(faults, std::numeric_limits<double>::infinity()) << qPrintable(where);
+            if (lines != plain) {
+                EXPECT_LT(faults, lineFaults(text.message, plain, font, text.box.width)) << qPrintable(where);
             }
         }
+        EXPECT_LE(lineCount, linesBefore.value(locale)) << qPrintable(locale);
     }
 }
 
@@ -380,9 +457,9 @@ TEST(Lines, ALabelWithNoWidthYetSetsAWordToALine) {
 TEST(Phrases, AWordWiderThanTheLineBreaksWhereTheRulesAllow) {
     Texts::install("ja_JP");
     // Never ー, a small kana or 。 first, nor a letter alone, as in ーバー / が or ん。 on a line of its own.
-    EXPECT_THAT(linesOf("アカウントサーバーが", 3.5), ElementsAre("アカ", "ウント", "サー", "バーが"));
+    EXPECT_THAT(linesOf("アカウントサーバーが", 3.5), ElementsAre("アカウ", "ント", "サー", "バーが"));
     EXPECT_THAT(linesOf("インストールされていません。", 3.5),
-                ElementsAre("インス", "トール", "され", "ていま", "せん。"));
+                ElementsAre("インス", "トール", "されて", "いま", "せん。"));
 }
 
 TEST(Phrases, KeepWhatBelongsTogether) {

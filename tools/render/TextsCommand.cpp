@@ -1,4 +1,5 @@
 #include "assets/Fonts.h"
+#include "assets/TextLines.h"
 #include "assets/Texts.h"
 #include "controls/TextBoxes.h"
 #include "core/Stage.h"
@@ -48,10 +49,10 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-/// Values that a user would have, for the parameters of the texts that take them.
+/// Values that a user would have, for the parameters of the texts that take them, as the app puts them in.
 const QHash<QString, QStringList> sampleArguments{
     {"an_email_has_been_sent_to", {"alexandra.konstantinopoulou@example.com"}},
-    {"device_consent_question", {"Alexandra Konstantinopoulou"}},
+    {"device_consent_question", {heldName("Alexandra Konstantinopoulou")}},
     {"device_no_photos_hint", {"/home/alexandra/Pictures"}},
     {"device_selected_count", {"3", "10"}},
     {"picture_saved_as", {"Zolvani_20240320_140537-2.jpg", "Pictures"}},

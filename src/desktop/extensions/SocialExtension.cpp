@@ -1,4 +1,5 @@
 #include "desktop/extensions/SocialExtension.h"
+#include "assets/TextLines.h"
 
 #include "desktop/SystemApps.h"
 #include "desktop/screens/PostScreen.h"
@@ -26,7 +27,7 @@ void SocialExtension::logIn(const Call& call) {
     };
     const DeviceProfile::SocialAccount& account = m_apps.device().profile().socialAccount;
     const QString user = account.name.isEmpty() ? account.id : account.name;
-    m_apps.screens().show<PromptScreen>(issueToken, "user", qtTrId("device_consent_question").arg(user),
+    m_apps.screens().show<PromptScreen>(issueToken, "user", qtTrId("device_consent_question").arg(heldName(user)),
                                         qtTrId("device_consent_detail"));
 }
 
