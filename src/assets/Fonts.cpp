@@ -29,14 +29,28 @@ QFont::Weight weightOf(const QString& name) {
     return name == "RobotoBold" || name == "Open Sans" ? QFont::Bold : QFont::Normal;
 }
 
+const QString chinese = "Noto Sans CJK TC";
+const QString japanese = "Noto Sans CJK JP";
+const QString korean = "Noto Sans CJK KR";
+
 /// The three scripts share characters but draw them differently. The lists differ in length on purpose: Qt's font
 /// cache tells lists of fallbacks apart by their length alone.
 QStringList ideographFamilies() {
     if (Texts::locale() == "ja_JP")
-        return {"Noto Sans CJK JP"};
+        return {japanese};
     if (Texts::locale() == "ko_KR")
-        return {"Noto Sans CJK KR", "Noto Sans CJK JP"};
-    return {"Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
+        return {korean, japanese};
+    return {chinese, japanese, korean};
+}
+
+/// The device has only the regular and bold faces of these families, so the app carries their light and medium ones
+/// under the same names, and a heading or a prompt draws every letter in its weight. They join only a family that the
+/// device has: alone, one of them would stand in for the regular face.
+void carryIdeographWeights() {
+    for (const QString& family : {chinese, japanese, korean})
+        if (QFontDatabase::hasFamily(family))
+            for (const char* weight : {" Light", " Medium"})
+                carriedFamily(family + weight);
 }
 
 } // namespace
@@ -45,6 +59,7 @@ void Fonts::load() {
     light();
     carriedFamily("RobotoMedium");
     bold();
+    carryIdeographWeights();
     QGuiApplication::setFont(regular());
 }
 
