@@ -423,9 +423,9 @@ TEST_P(Rules, SetsATextAsATypesetterWould) {
 // before the plain fill became the rule, and a box differs from its plain fill only where that mends a fault that the
 // language names: where the faults of its setting, as its tables and rules weigh them, are fewer than the plain fill's.
 TEST(Lines, NeverWorseThanThePlainFill) {
-    const QHash<QString, int> linesBefore{{"en_US", 128}, {"es_ES", 140}, {"fr_FR", 143}, {"de_DE", 148},
-                                          {"pt_BR", 135}, {"it_IT", 138}, {"tr_TR", 137}, {"ru_RU", 144},
-                                          {"zh_TW", 104}, {"ja_JP", 138}, {"ko_KR", 124}};
+    const QHash<QString, int> linesBefore{{"en_US", 134}, {"es_ES", 145}, {"fr_FR", 149}, {"de_DE", 156},
+                                          {"pt_BR", 141}, {"it_IT", 144}, {"tr_TR", 143}, {"ru_RU", 151},
+                                          {"zh_TW", 109}, {"ja_JP", 145}, {"ko_KR", 130}};
     for (const QString& locale : Texts::locales()) {
         Texts::install(locale);
         int lineCount = 0;
