@@ -257,18 +257,34 @@ TEST_P(Sets, AsATypesetterSetsThem) {
     EXPECT_EQ(linesIn(TextBoxes().*GetParam().box, GetParam().text).join(" / ").toStdString(), GetParam().lines);
 }
 
-/// A box's text set as a typesetter of its language sets it, rather than as a reader found it set.
+/// What a judgement sets: a message that its box shows, by its id, or a text of our own (`Wording::own`).
+struct Wording {
+    Wording(const char* key) : key(key) {}
+    static Wording own(QString text) {
+        Wording wording(nullptr);
+        wording.text = std::move(text);
+        return wording;
+    }
+
+    const char* key;
+    QString text;
+};
+
+/// A text set in a kind of box as a typesetter of its language sets it, rather than as a reader found it set.
 struct Judgement {
     const char* locale;
-    const char* key;
+    Wording wording;
     const TextBox TextBoxes::*box;
     /// Separated by " / ".
     std::string wanted;
     std::string rather;
+    /// What a user's own values fill the message's parameters with.
     std::vector<QString> arguments = {};
 
     friend void PrintTo(const Judgement& judgement, std::ostream* out) {
-        *out << judgement.locale << ' ' << judgement.key << ' ' << (TextBoxes().*judgement.box).kind.toStdString();
+        *out << judgement.locale << ' '
+             << (judgement.wording.key ? judgement.wording.key : judgement.wording.text.toStdString()) << ' '
+             << (TextBoxes().*judgement.box).kind.toStdString();
     }
 };
 
@@ -358,66 +374,45 @@ TEST_P(Judges, SetsTheBoxAsATypesetterWould) {
     Texts::install(GetParam().locale);
     const TextBoxes boxes;
     const TextBox& box = boxes.*GetParam().box;
-    ASSERT_TRUE(box.keys.contains(GetParam().key)) << "no " << box.kind.toStdString() << " shows it";
-    QString message = qtTrId(GetParam().key);
-    for (const QString& argument : GetParam().arguments)
-        message = message.arg(argument);
+    QString message = GetParam().wording.text;
+    if (const char* key = GetParam().wording.key) {
+        ASSERT_TRUE(box.keys.contains(key)) << "no " << box.kind.toStdString() << " shows it";
+        message = qtTrId(key);
+        for (const QString& argument : GetParam().arguments)
+            message = message.arg(argument);
+    }
     EXPECT_EQ(linesIn(box, message).join(" / ").replace(QChar::Nbsp, u' ').toStdString(), GetParam().wanted)
         << "rather than " << GetParam().rather;
 }
-
-/// A text of our own, how a typesetter of its language sets it in a kind of box, and the setting that the reader
-/// rejects.
-struct Ruling {
-    const char* locale;
-    QString text;
-    const TextBox TextBoxes::*box;
-    /// Separated by " / ".
-    std::string wanted;
-    std::string rather;
-
-    friend void PrintTo(const Ruling& ruling, std::ostream* out) {
-        *out << ruling.locale << ' ' << ruling.text.toStdString();
-    }
-};
-
-class Rules : public testing::TestWithParam<Ruling> {};
 
 // The rules on texts that the app does not show: a name held whole where a line holds it, a number with the word that
 // grades it, a phrase that the language holds, no break moved for evenness alone from a plain fill without a fault,
 // and a Chinese or Japanese verb kept with its object.
 INSTANTIATE_TEST_SUITE_P(
-    OwnTexts, Rules,
-    testing::Values(Ruling{"en_US", "Send a copy to " + heldName("Alexandra Konstantinopoulou") + " as well?",
-                           &TextBoxes::promptQuestion, "Send a copy / to Alexandra Konstantinopoulou / as well?",
-                           "Send a copy to Alexandra / Konstantinopoulou as well?"},
-                    Ruling{"en_US", "Each collage holds at most 9 photos and 4 texts.", &TextBoxes::toast,
-                           "Each collage holds at most / 9 photos and 4 texts.",
-                           "Each collage holds at / most 9 photos and 4 texts."},
-                    Ruling{"en_US", "Remove one or more photos from the collage first.", &TextBoxes::toast,
-                           "Remove one or more / photos from the collage / first.",
-                           "Remove one / or more photos / from the collage first."},
-                    Ruling{"en_US", "Photos that you delete stay in the bin for a month.", &TextBoxes::toast,
-                           "Photos that you delete stay / in the bin for a month.",
-                           "Photos that you delete / stay in the bin for a month."},
-                    Ruling{"en_US", "Use the mouse wheel or two fingers to turn the sticker", &TextBoxes::helpGesture,
-                           "Use the mouse wheel or two fingers / to turn the sticker",
-                           "Use the mouse wheel or two / fingers to turn the sticker"},
-                    Ruling{"zh_TW", "請在相簿中刪除這些相片", &TextBoxes::helpPointer, "請在相簿中 / 刪除這些相片",
-                           "請在相簿中刪除 / 這些相片"},
-                    Ruling{"zh_TW", "你可以在設定中開啟這個功能", &TextBoxes::helpPointer,
-                           "你可以在設定中 / 開啟這個功能", "你可以在設定中開啟 / 這個功能"},
-                    Ruling{"ja_JP", "フォルダに写真をコピーしてから開いてください。", &TextBoxes::toast,
-                           "フォルダに / 写真をコピーしてから / 開いてください。",
-                           "フォルダに写真を / コピーしてから / 開いてください。"}));
-
-TEST_P(Rules, SetsATextAsATypesetterWould) {
-    Texts::install(GetParam().locale);
-    const TextBoxes boxes;
-    EXPECT_EQ(linesIn(boxes.*GetParam().box, GetParam().text).join(" / ").replace(QChar::Nbsp, u' ').toStdString(),
-              GetParam().wanted)
-        << "rather than " << GetParam().rather;
-}
+    OwnTexts, Judges,
+    testing::Values(Judgement{"en_US",
+                              Wording::own("Send a copy to " + heldName("Alexandra Konstantinopoulou") + " as well?"),
+                              &TextBoxes::promptQuestion, "Send a copy / to Alexandra Konstantinopoulou / as well?",
+                              "Send a copy to Alexandra / Konstantinopoulou as well?"},
+                    Judgement{"en_US", Wording::own("Each collage holds at most 9 photos and 4 texts."),
+                              &TextBoxes::toast, "Each collage holds at most / 9 photos and 4 texts.",
+                              "Each collage holds at / most 9 photos and 4 texts."},
+                    Judgement{"en_US", Wording::own("Remove one or more photos from the collage first."),
+                              &TextBoxes::toast, "Remove one or more / photos from the collage / first.",
+                              "Remove one / or more photos / from the collage first."},
+                    Judgement{"en_US", Wording::own("Photos that you delete stay in the bin for a month."),
+                              &TextBoxes::toast, "Photos that you delete stay / in the bin for a month.",
+                              "Photos that you delete / stay in the bin for a month."},
+                    Judgement{"en_US", Wording::own("Use the mouse wheel or two fingers to turn the sticker"),
+                              &TextBoxes::helpGesture, "Use the mouse wheel or two fingers / to turn the sticker",
+                              "Use the mouse wheel or two / fingers to turn the sticker"},
+                    Judgement{"zh_TW", Wording::own("請在相簿中刪除這些相片"), &TextBoxes::helpPointer,
+                              "請在相簿中 / 刪除這些相片", "請在相簿中刪除 / 這些相片"},
+                    Judgement{"zh_TW", Wording::own("你可以在設定中開啟這個功能"), &TextBoxes::helpPointer,
+                              "你可以在設定中 / 開啟這個功能", "你可以在設定中開啟 / 這個功能"},
+                    Judgement{"ja_JP", Wording::own("フォルダに写真をコピーしてから開いてください。"),
+                              &TextBoxes::toast, "フォルダに / 写真をコピーしてから / 開いてください。",
+                              "フォルダに写真を / コピーしてから / 開いてください。"}));
 
 // Over every box of every language, the setting takes no more lines than the plain fill, no locale more than it set
 // before the plain fill became the rule, and a box differs from its plain fill only where that mends a fault that the
