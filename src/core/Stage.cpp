@@ -44,6 +44,22 @@ QQuickItem* frontShieldOf(const QQuickItem& layer) {
     return frontOf(layer, [](const QQuickItem* item) { return qobject_cast<const InputShield*>(item); });
 }
 
+/// Of two items of one parent, whether the first shows in front of the second.
+bool isStackedOver(const QQuickItem& front, const QQuickItem& back) {
+    if (front.z() != back.z())
+        return front.z() > back.z();
+    const QList<QQuickItem*> siblings = front.parentItem()->childItems();
+    return siblings.indexOf(&front) > siblings.indexOf(&back);
+}
+
+/// The child of `parent` that holds `item`, or null.
+const QQuickItem* childHolding(const QQuickItem& parent, const QQuickItem& item) {
+    const QQuickItem* child = &item;
+    while (child && child->parentItem() != &parent)
+        child = child->parentItem();
+    return child;
+}
+
 BackKeyTarget* frontBackKeyTargetOf(const QQuickItem& layer) {
     QQuickItem* front = frontOf(layer, [](QQuickItem* item) {
         const auto* target = dynamic_cast<const BackKeyTarget*>(item);
@@ -153,7 +169,43 @@ void Stage::focusFrontPopUp() {
     }
 }
 
+bool Stage::isCovered(const QQuickItem& item) const {
+    for (size_t index = 0; index < m_layers.size(); ++index) {
+        const QQuickItem* root = childHolding(*m_layers.at(index), item);
+        if (!root)
+            continue;
+        if (!isInputEnabled() && index < static_cast<size_t>(Layer::Device))
+            return true;
+        if (const QQuickItem* shield = frontShieldOf(*m_layers.at(index)); shield && isStackedOver(*shield, *root))
+            return true;
+        return std::any_of(m_layers.begin() + static_cast<qsizetype>(index) + 1, m_layers.end(),
+                           [](const QQuickItem* later) { return frontShieldOf(*later) != nullptr; });
+    }
+    return false;
+}
+
+// A pop-up that comes over a finger, or the mouse, that is still down ends its press as if it had left the screen:
+// what lies beneath is not tapped when it lifts, nor dragged meanwhile.
+bool Stage::cancelsCoveredPresses(QPointerEvent& event) const {
+    if (event.isBeginEvent())
+        return false;
+    bool isCancelled = false;
+    bool isAnyHeld = false;
+    for (const QEventPoint& point : event.points()) {
+        const auto* grabber = qobject_cast<const QQuickItem*>(event.exclusiveGrabber(point));
+        if (grabber && isCovered(*grabber)) {
+            event.setExclusiveGrabber(point, nullptr);
+            isCancelled = true;
+        } else if (grabber) {
+            isAnyHeld = true;
+        }
+    }
+    return isCancelled && !isAnyHeld;
+}
+
 bool Stage::eventFilter(QObject*, QEvent* event) {
+    if (event->isPointerEvent())
+        return cancelsCoveredPresses(static_cast<QPointerEvent&>(*event));
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);

@@ -6,6 +6,7 @@
 #include <memory>
 
 struct DeviceProfile;
+class QPointerEvent;
 class QQuickItem;
 class QQuickWindow;
 Q_MOC_INCLUDE(<QQuickItem>)
@@ -81,6 +82,9 @@ protected:
 
 private:
     void giveBackKey();
+    bool cancelsCoveredPresses(QPointerEvent& event) const;
+    /// A pop-up, or the lock that takes input from the application, lies in front of the item.
+    bool isCovered(const QQuickItem& item) const;
     void fitToWindow();
 
     const QSize m_screenSize;

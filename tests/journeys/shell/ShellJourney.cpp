@@ -164,6 +164,26 @@ TEST_P(ShellJourney, TheBackKeyClosesOneThingAtATimeAndThenQuits) {
     EXPECT_TRUE(device().hasQuit);
 }
 
+TEST_P(ShellJourney, APressHeldWhileTheBackKeyLeadsToTheStartScreenOpensNothingBeneathIt) {
+    start(profile());
+    openPhoto(flat({300, 200}, 0x808080));
+    for (const Pointer pointer : {Pointer::Finger, Pointer::Mouse}) {
+        drive(stage(), pointer);
+        press(boundsOf("Touch Up").center());
+        wait(50);
+        pressKey(Qt::Key_Escape);
+        wait(400);
+        ASSERT_TRUE(canTouch("editorButton"));
+        release();
+        settle();
+
+        tap("editorButton");
+        EXPECT_TRUE(canTouch("shareButton")) << "The editor shows it as it was left, at its list of tools";
+        EXPECT_TRUE(canTouch("Touch Up"));
+        keepScreenshot("held-press-editor");
+    }
+}
+
 TEST_P(ShellJourney, PromptsComeByTheirCounters) {
     start(profile());
     EXPECT_EQ(promptsAfterSaves(4), "--R-");
